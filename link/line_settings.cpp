@@ -1,0 +1,133 @@
+#include "line_settings.h"
+
+#include "failure.h"
+
+#include <QStringList>
+
+namespace tessadrive {
+
+namespace {
+
+constexpr qint32 maximumBaudRate = 100'000'000;
+
+[[noreturn]] void refuse(const QString& text, const QString& why) {
+    throw Failure(
+        QStringLiteral("The line settings \"%1\" are not valid: %2. They are written as "
+                       "speed, parity, data bits and stop bits, for example \"9600,N,8,1\".")
+            .arg(text, why));
+}
+
+bool isPlainDigits(const QString& field) {
+    if (field.isEmpty())
+        return false;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+qint32 parseBaudRate(const QString& text, const QString& field) {
+    bool ok = false;
+    const qint64 value = field.toLongLong(&ok);
+    if (!isPlainDigits(field) || !ok || value <= 0 || value > maximumBaudRate)
+        refuse(text, QStringLiteral("the speed \"%1\" is not a whole number of bits per second "
+                                    "between 1 and %2")
+                         .arg(field)
+                         .arg(maximumBaudRate));
+    return static_cast<qint32>(value);
+}
+
+QSerialPort::Parity parseParity(const QString& text, const QString& field) {
+    if (field.size() == 1) {
+        switch (field.front().toUpper().unicode()) {
+        case u'N':
+            return QSerialPort::NoParity;
+        case u'E':
+            return QSerialPort::EvenParity;
+        case u'O':
+            return QSerialPort::OddParity;
+        case u'M':
+            return QSerialPort::MarkParity;
+        case u'S':
+            return QSerialPort::SpaceParity;
+        default:
+            break;
+        }
+    }
+    refuse(text, QStringLiteral("the parity \"%1\" is not one of N, E, O, M or S").arg(field));
+}
+
+QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
+    if (field == u"5")
+        return QSerialPort::Data5;
+    if (field == u"6")
+        return QSerialPort::Data6;
+    if (field == u"7")
+        return QSerialPort::Data7;
+    if (field == u"8")
+        return QSerialPort::Data8;
+    refuse(text, QStringLiteral("the data bits \"%1\" are not 5, 6, 7 or 8").arg(field));
+}
+
+QSerialPort::StopBits parseStopBits(const QString& text, const QString& field) {
+    if (field == u"1")
+        return QSerialPort::OneStop;
+    if (field == u"1.5")
+        return QSerialPort::OneAndHalfStop;
+    if (field == u"2")
+        return QSerialPort::TwoStop;
+    refuse(text, QStringLiteral("the stop bits \"%1\" are not 1, 1.5 or 2").arg(field));
+}
+
+QChar parityLetter(QSerialPort::Parity parity) {
+    switch (parity) {
+    case QSerialPort::EvenParity:
+        return u'E';
+    case QSerialPort::OddParity:
+        return u'O';
+    case QSerialPort::MarkParity:
+        return u'M';
+    case QSerialPort::SpaceParity:
+        return u'S';
+    case QSerialPort::NoParity:
+        break;
+    }
+    return u'N';
+}
+
+QString stopBitsText(QSerialPort::StopBits stopBits) {
+    switch (stopBits) {
+    case QSerialPort::OneAndHalfStop:
+        return QStringLiteral("1.5");
+    case QSerialPort::TwoStop:
+        return QStringLiteral("2");
+    case QSerialPort::OneStop:
+        break;
+    }
+    return QStringLiteral("1");
+}
+
+} // namespace
+
+LineSettings LineSettings::parse(const QString& text) {
+    const QStringList fields = text.split(u',');
+    if (fields.size() != 4)
+        refuse(text, QStringLiteral("they need four fields separated by commas"));
+    const QString speed = fields[0].trimmed();
+    const QString parity = fields[1].trimmed();
+    const QString dataBits = fields[2].trimmed();
+    const QString stopBits = fields[3].trimmed();
+    return LineSettings{parseBaudRate(text, speed), parseParity(text, parity),
+                        parseDataBits(text, dataBits), parseStopBits(text, stopBits)};
+}
+
+QString LineSettings::toString() const {
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(baudRate)
+        .arg(parityLetter(parity))
+        .arg(static_cast<int>(dataBits))
+        .arg(stopBitsText(stopBits));
+}
+
+} // namespace tessadrive

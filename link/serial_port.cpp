@@ -1,0 +1,187 @@
+#include "serial_port.h"
+
+#include "failure.h"
+#include "port_failures.h"
+#include "port_numbering.h"
+#ifndef Q_OS_WIN
+#include "virtual_ports.h"
+#endif
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#endif
+
+namespace tessadrive {
+
+SerialPort::SerialPort(QObject* parent)
+    : QObject(parent)
+    , port_(new QSerialPort(this)) {
+    connect(port_, &QSerialPort::errorOccurred, this, &SerialPort::onError);
+}
+
+SerialPort::~SerialPort() {
+    port_->close();
+}
+
+void SerialPort::setSettings(const QString& text) {
+    if (open_)
+        throw Failure(port_failures::changeWhileOpen(QStringLiteral("line settings"), commPort_));
+    settings_ = LineSettings::parse(text);
+}
+
+void SerialPort::setCommPort(qint16 number) {
+    if (open_)
+        throw Failure(port_failures::changeWhileOpen(QStringLiteral("port number"), commPort_));
+    commPort_ = number;
+}
+
+void SerialPort::setPortOpen(bool open) {
+    if (open)
+        this->open();
+    else
+        close();
+}
+
+void SerialPort::open() {
+    if (open_)
+        throw Failure(port_failures::alreadyOpen(commPort_, device_));
+
+    const PortNumbering numbering = PortNumbering::scan();
+    const std::optional<NumberedPort> numbered = numbering.port(commPort_);
+    if (!numbered)
+        throw Failure(numbering.noSuchPortSentence(commPort_));
+        // The lock file is named after the name given to the port, so a link must become its
+        // device.
+#ifdef Q_OS_WIN
+    const QString device = numbered->device;
+#else
+    const QString device = numbered->isVirtual ? resolveVirtualPort(*numbered) : numbered->device;
+#endif
+    const QString shown = numbered->isVirtual ? device : numbered->shownName;
+
+    port_->setPortName(device);
+    port_->setBaudRate(settings_.baudRate);
+    port_->setDataBits(settings_.dataBits);
+    port_->setParity(settings_.parity);
+    port_->setStopBits(settings_.stopBits);
+    port_->setFlowControl(QSerialPort::NoFlowControl);
+    // Write-only: the panel never reads, and a vanished device opened for reading floods errors.
+    if (!port_->open(QIODevice::WriteOnly)) {
+        const QSerialPort::SerialPortError error = port_->error();
+        const QString systemText = port_->errorString();
+        port_->clearError();
+#ifdef Q_OS_WIN
+        if (error == QSerialPort::DeviceNotFoundError)
+            throw Failure(numbering.noSuchPortSentence(commPort_));
+#endif
+        throw Failure(port_failures::openRefused(commPort_, shown, error, systemText));
+    }
+    const bool settingsTaken = port_->baudRate(QSerialPort::AllDirections) == settings_.baudRate &&
+                               port_->dataBits() == settings_.dataBits &&
+                               port_->parity() == settings_.parity &&
+                               port_->stopBits() == settings_.stopBits &&
+                               port_->flowControl() == QSerialPort::NoFlowControl;
+    if (!settingsTaken) {
+        const QString systemText = port_->errorString();
+        port_->close();
+        port_->clearError();
+        throw Failure(
+            port_failures::settingsRefused(commPort_, shown, settings_.toString(), systemText));
+    }
+    device_ = shown;
+    lostBecause_.clear();
+    open_ = true;
+}
+
+void SerialPort::close() {
+    if (port_->isOpen())
+        waitUntilSent();
+    port_->close();
+    port_->clearError();
+    open_ = false;
+    lastWrite_.invalidate();
+    device_.clear();
+    lostBecause_.clear();
+}
+
+void SerialPort::setOutput(const QString& text) {
+    if (!open_)
+        throw Failure(port_failures::notOpen(commPort_));
+    if (!lostBecause_.isEmpty()) {
+        letGo();
+        throw Failure(lostBecause_);
+    }
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            throw Failure(port_failures::notOneByte(c));
+        bytes.append(static_cast<char>(c.unicode()));
+    }
+    if (bytes.isEmpty())
+        return;
+
+    port_->write(bytes);
+    lastWrite_.start();
+    // write() only fills Qt's buffer; waitForBytesWritten() is what tells that the system took it.
+    const QDeadlineTimer deadline(writeTimeout);
+    while (port_->bytesToWrite() > 0 && lostBecause_.isEmpty() && !deadline.hasExpired()) {
+        if (!port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())) &&
+            port_->error() != QSerialPort::TimeoutError && lostBecause_.isEmpty())
+            onError(port_->error());
+    }
+    if (!lostBecause_.isEmpty()) {
+        letGo();
+        throw Failure(lostBecause_);
+    }
+    if (port_->bytesToWrite() > 0) {
+        port_->clear(QSerialPort::Output);
+        port_->clearError();
+        throw Failure(port_failures::notTakenInTime(commPort_, device_, text,
+                                                    static_cast<int>(writeTimeout.count())));
+    }
+}
+
+void SerialPort::waitUntilSent() {
+    // Qt puts back the line settings from before the opening when it closes, at once: a byte
+    // still on the wire (a Stop clicked just before Close) would finish at another speed and
+    // arrive as garbage. So closing waits, boundedly, for what was written to leave.
+    if (!lastWrite_.isValid())
+        return;
+#ifdef Q_OS_UNIX
+    const QDeadlineTimer deadline(writeTimeout);
+    int queued = 0;
+    while (::ioctl(static_cast<int>(port_->handle()), TIOCOUTQ, &queued) == 0 && queued > 0 &&
+           !deadline.hasExpired())
+        QThread::msleep(1);
+#endif
+    // The queue reads empty while the UART's own FIFO of up to 16 characters still sends.
+    constexpr qint64 fifoBits = 16 * 10;
+    const qint64 fifoMicroseconds = fifoBits * 1'000'000 / settings_.baudRate;
+    const qint64 left = fifoMicroseconds - lastWrite_.nsecsElapsed() / 1000;
+    if (left > 0)
+        QThread::usleep(static_cast<unsigned long>(left));
+}
+
+void SerialPort::onError(QSerialPort::SerialPortError error) {
+    // A time-out is no device fault: the port stays, and the next Output tries again.
+    if (!open_ || !lostBecause_.isEmpty() || error == QSerialPort::NoError ||
+        error == QSerialPort::TimeoutError)
+        return;
+    lostBecause_ = port_failures::deviceLost(commPort_, device_);
+    // Closing from inside the port's own notification is not safe; the flag stops the handling
+    // of the flood until the queued release runs.
+    QMetaObject::invokeMethod(this, &SerialPort::letGo, Qt::QueuedConnection);
+}
+
+void SerialPort::letGo() {
+    if (open_ && !lostBecause_.isEmpty() && port_->isOpen()) {
+        port_->close();
+        port_->clearError();
+    }
+}
+
+} // namespace tessadrive

@@ -1,0 +1,103 @@
+#include "virtual_ports.h"
+
+#include "failure.h"
+#include "natural_order.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessadrive {
+
+namespace {
+
+// Why a folder must not be trusted with the links that decide where the panel writes, or empty.
+QString distrust(const QString& folder) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return {};
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("The virtual ports folder %1 is not used: it is not a folder.")
+            .arg(folder);
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral(
+                   "The virtual ports folder %1 is not used: it belongs to another user.")
+            .arg(folder);
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QStringLiteral(
+                   "The virtual ports folder %1 is not used: other users may write to it; "
+                   "make it private with \"chmod 700 %1\".")
+            .arg(folder);
+    return {};
+}
+
+QString kindOfFile(const struct stat& info) {
+    if (S_ISREG(info.st_mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a pipe");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    if (S_ISBLK(info.st_mode))
+        return QStringLiteral("a block device");
+    return QStringLiteral("something that is not a device");
+}
+
+} // namespace
+
+QString virtualPortsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/tessadrive/ports");
+}
+
+VirtualPortsScan scanVirtualPorts(const QString& folder) {
+    VirtualPortsScan scan;
+    const QString parent = QFileInfo(folder).absolutePath();
+    for (const QString& checked : {parent, folder}) {
+        scan.ignoredBecause = distrust(checked);
+        if (!scan.ignoredBecause.isEmpty())
+            return scan;
+    }
+
+    // QDir::System lists links whose target is gone; they still count, so numbers stay put.
+    QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    entries.removeIf([](const QFileInfo& entry) { return !entry.isSymLink(); });
+    std::ranges::sort(entries, [](const QFileInfo& a, const QFileInfo& b) {
+        return naturalLess(a.fileName(), b.fileName());
+    });
+    for (const QFileInfo& entry : entries) {
+        const QString target = entry.canonicalFilePath();
+        NumberedPort port;
+        port.link = entry.absoluteFilePath();
+        port.device = target;
+        port.shownName = target.isEmpty() ? port.link : target;
+        port.description = QStringLiteral("virtual port %1").arg(entry.fileName());
+        port.isVirtual = true;
+        scan.ports.append(std::move(port));
+    }
+    return scan;
+}
+
+QString resolveVirtualPort(const NumberedPort& port) {
+    const QString device = QFileInfo(port.link).canonicalFilePath();
+    if (device.isEmpty())
+        throw Failure(QStringLiteral("Port %1 (%2) is gone: the program that offered it has ended. "
+                                     "Start it again, or choose another port.")
+                          .arg(port.number)
+                          .arg(port.link));
+    struct stat info {};
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        throw Failure(QStringLiteral("Port %1 (%2) is not a serial port: its link points to %3. "
+                                     "Remove the link, or point it at a terminal device.")
+                          .arg(port.number)
+                          .arg(device, kindOfFile(info)));
+    return device;
+}
+
+} // namespace tessadrive

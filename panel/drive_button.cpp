@@ -1,0 +1,10 @@
+#include "drive_button.h"
+
+namespace tessadrive {
+
+void DriveButton::nextCheckState() {
+    QPushButton::nextCheckState();
+    emit clickStarted();
+}
+
+} // namespace tessadrive

@@ -1,0 +1,62 @@
+#include "form1.h"
+
+#include "drive_button.h"
+#include "error_report.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tessadrive {
+
+namespace {
+
+template <typename Control>
+Control* place(QWidget* window, const char* name, const QString& text, QRect geometry) {
+    auto* control = new Control(text, window);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tessadrive"));
+    createControls();
+    connectEvents();
+    runReported(this, [this] { Form1_Load(); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls() {
+    setFixedSize(313, 265);
+    Label2 = place<QLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"), {16, 16, 281, 41});
+    Label1 = place<QLabel>(this, "Label1", QStringLiteral("Port No."), {24, 64, 89, 25});
+    Text1 = place<QLineEdit>(this, "Text1", QStringLiteral("4"), {104, 64, 33, 33});
+    Command1 = place<QPushButton>(this, "Command1", QStringLiteral("Open"), {152, 64, 65, 33});
+    Command2 = place<QPushButton>(this, "Command2", QStringLiteral("Close"), {224, 64, 73, 33});
+    Command3 = place<DriveButton>(this, "Command3", QStringLiteral("Forward"), {112, 120, 89, 41});
+    Command4 = place<DriveButton>(this, "Command4", QStringLiteral("Backward"), {112, 216, 89, 41});
+    Command5 = place<DriveButton>(this, "Command5", QStringLiteral("Left"), {16, 168, 89, 41});
+    Command6 = place<DriveButton>(this, "Command6", QStringLiteral("Right"), {208, 168, 89, 41});
+    Command7 = place<DriveButton>(this, "Command7", QStringLiteral("Stop"), {112, 168, 89, 41});
+}
+
+void Form1::connectEvents() {
+    const auto deliver = [this](void (Form1::*handler)()) {
+        return [this, handler] { runReported(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(Command1, &QPushButton::clicked, this, deliver(&Form1::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, deliver(&Form1::Command2_Click));
+    connect(Command3, &DriveButton::clickStarted, this, deliver(&Form1::Command3_Click));
+    connect(Command4, &DriveButton::clickStarted, this, deliver(&Form1::Command4_Click));
+    connect(Command5, &DriveButton::clickStarted, this, deliver(&Form1::Command5_Click));
+    connect(Command6, &DriveButton::clickStarted, this, deliver(&Form1::Command6_Click));
+    connect(Command7, &DriveButton::clickStarted, this, deliver(&Form1::Command7_Click));
+}
+
+} // namespace tessadrive

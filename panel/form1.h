@@ -1,0 +1,51 @@
+#pragma once
+
+#include "link/serial_port.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tessadrive {
+
+class DriveButton;
+
+// The panel's one window. It holds no state of its own: which buttons are enabled is the panel's
+// state (Closed or Open), the box holds the port number, and the serial component the port.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The event handlers, each a straight sequence of steps; a failing step ends its handler.
+    void Form1_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+
+private:
+    void createControls();
+    void connectEvents();
+
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    DriveButton* Command3 = nullptr;
+    DriveButton* Command4 = nullptr;
+    DriveButton* Command5 = nullptr;
+    DriveButton* Command6 = nullptr;
+    DriveButton* Command7 = nullptr;
+    SerialPort MSComm1;
+};
+
+} // namespace tessadrive

@@ -1,0 +1,53 @@
+#include "port_number_text.h"
+
+#include "link/failure.h"
+
+#include <limits>
+
+namespace tessadrive {
+
+namespace {
+
+constexpr qsizetype longestQuote = 40;
+
+QString quoted(const QString& text) {
+    if (text.size() <= longestQuote)
+        return QStringLiteral("\"%1\"").arg(text);
+    return QStringLiteral("\"%1…\"").arg(text.left(longestQuote));
+}
+
+} // namespace
+
+qint16 toPortNumber(const QString& text) {
+    const QString number = text.trimmed();
+    if (number.isEmpty())
+        throw Failure(QStringLiteral("The port number is missing: type the number of the port, "
+                                     "such as 4, then click Open."));
+
+    qsizetype at = 0;
+    const bool negative = number[0] == u'-';
+    if (negative || number[0] == u'+')
+        ++at;
+    if (at == number.size())
+        throw Failure(QStringLiteral("%1 is not a port number: type a whole number, such as 4.")
+                          .arg(quoted(text)));
+
+    // Counts past the range stop early, so any number of digits is safe.
+    constexpr qint64 beyondRange = qint64{std::numeric_limits<qint16>::max()} + 2;
+    qint64 magnitude = 0;
+    for (; at < number.size(); ++at) {
+        const QChar c = number[at];
+        if (c < u'0' || c > u'9')
+            throw Failure(QStringLiteral("%1 is not a port number: type a whole number, such as 4.")
+                              .arg(quoted(text)));
+        magnitude = std::min(magnitude * 10 + (c.unicode() - u'0'), beyondRange);
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        throw Failure(QStringLiteral("%1 is out of range: a port number lies between -32,768 and "
+                                     "32,767.")
+                          .arg(quoted(text)));
+    return static_cast<qint16>(value);
+}
+
+} // namespace tessadrive

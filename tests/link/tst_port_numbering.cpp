@@ -1,0 +1,178 @@
+#include "link/failure.h"
+#include "link/natural_order.h"
+#include "link/port_numbering.h"
+#include "link/virtual_ports.h"
+#include "support/private_runtime.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <sys/stat.h>
+
+using namespace tessadrive;
+
+class PortNumberingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldOrderNamesAsPeopleCount_data() {
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("device paths") << QStringList{"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyS0",
+                                                     "/dev/ttyUSB2", "/dev/ttyUSB10"};
+        QTest::newRow("numbers of any length")
+            << QStringList{"robot", "robot-2", "robot-9", "robot-10", "robot-99999999999999999999"};
+        QTest::newRow("leading zeros") << QStringList{"a1", "a01", "a2"};
+        QTest::newRow("prefix first") << QStringList{"tty", "tty0", "ttyA"};
+    }
+    void shouldOrderNamesAsPeopleCount() {
+        QFETCH(QStringList, ordered);
+        QStringList shuffled = ordered;
+        std::ranges::reverse(shuffled);
+        std::ranges::sort(shuffled,
+                          [](const QString& a, const QString& b) { return naturalLess(a, b); });
+        QCOMPARE(shuffled, ordered);
+        for (const QString& name : ordered)
+            QVERIFY(!naturalLess(name, name));
+    }
+
+    void shouldNameWindowsPortsSoThatComTenAndAboveOpen_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("COM1") << 1 << R"(\\.\COM1)";
+        QTest::newRow("COM4") << 4 << R"(\\.\COM4)";
+        QTest::newRow("COM10") << 10 << R"(\\.\COM10)";
+        QTest::newRow("COM256") << 256 << R"(\\.\COM256)";
+    }
+    void shouldNameWindowsPortsSoThatComTenAndAboveOpen() {
+        QFETCH(int, number);
+        QTEST(windowsDeviceName(number), "device");
+    }
+
+    void shouldSkipSerialPlaceholders_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("no hardware") << "ttyS5" << QByteArray("0\n") << true;
+        QTest::newRow("16550A") << "ttyS0" << QByteArray("4\n") << false;
+        QTest::newRow("no type file (USB)") << "ttyUSB0" << QByteArray() << false;
+    }
+    void shouldSkipSerialPlaceholders() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, type);
+        QTemporaryDir sysClassTty;
+        QDir(sysClassTty.path()).mkpath(name);
+        if (!type.isEmpty()) {
+            QFile file(sysClassTty.path() + '/' + name + "/type");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(type);
+        }
+        QTEST(isSerialPlaceholder(name, sysClassTty.path()), "placeholder");
+    }
+
+#ifndef Q_OS_WIN
+    void shouldNumberSystemPortsFirstThenVirtualOnes() {
+        const NumberedPort robot{
+            0, "/dev/pts/7", "/dev/pts/7", "virtual port robot", "/run/x/robot", true};
+        const PortNumbering numbering = PortNumbering::fromParts(
+            {{"/dev/ttyUSB10", "CH340"}, {"/dev/ttyACM0", "Arduino Uno"}, {"/dev/ttyUSB2", ""}},
+            {robot});
+        QStringList devices;
+        for (const NumberedPort& port : numbering.ports())
+            devices << QString::number(port.number) + ' ' + port.device;
+        QCOMPARE(devices, (QStringList{"1 /dev/ttyACM0", "2 /dev/ttyUSB2", "3 /dev/ttyUSB10",
+                                       "4 /dev/pts/7"}));
+        QCOMPARE(numbering.port(4)->link, robot.link);
+        QVERIFY(!numbering.port(0));
+        QVERIFY(!numbering.port(5));
+        QVERIFY(!numbering.port(-1));
+        QCOMPARE(numbering.noSuchPortSentence(5),
+                 "There is no port 5. The serial ports on this computer are: 1 /dev/ttyACM0 "
+                 "(Arduino Uno), 2 /dev/ttyUSB2, 3 /dev/ttyUSB10 (CH340), 4 /dev/pts/7 (virtual "
+                 "port robot).");
+    }
+
+    void shouldSayWhenThereIsNoPortAtAll() {
+        QCOMPARE(PortNumbering::fromParts({}, {}).noSuchPortSentence(4),
+                 "There is no port 4: this computer has no serial port.");
+    }
+
+    void shouldReadVirtualPortsInNaturalOrderOfTheirNames() {
+        testing::PrivateRuntime runtime;
+        runtime.linkPort("robot-10", "/dev/null");
+        runtime.linkPort("robot-2", "/dev/null");
+        runtime.linkPort("gone", "/nonexistent/pts/99");
+        QFile plain(runtime.portsFolder() + "/not-a-link");
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+
+        QCOMPARE(virtualPortsFolder(), runtime.portsFolder());
+        const VirtualPortsScan scan = scanVirtualPorts(virtualPortsFolder());
+        QVERIFY(scan.ignoredBecause.isEmpty());
+        QStringList names;
+        for (const NumberedPort& port : scan.ports)
+            names << port.description + " -> " + port.shownName;
+        QCOMPARE(names, (QStringList{"virtual port gone -> " + runtime.portsFolder() + "/gone",
+                                     "virtual port robot-2 -> /dev/null",
+                                     "virtual port robot-10 -> /dev/null"}));
+    }
+
+    void shouldIgnoreAFolderOthersMayWriteTo() {
+        testing::PrivateRuntime runtime;
+        runtime.linkPort("robot", "/dev/null");
+        QFile::setPermissions(runtime.portsFolder(), QFile::permissions(runtime.portsFolder()) |
+                                                         QFile::WriteOther | QFile::ExeOther);
+        const VirtualPortsScan scan = scanVirtualPorts(runtime.portsFolder());
+        QVERIFY(scan.ports.isEmpty());
+        QVERIFY2(scan.ignoredBecause.contains("other users may write to it"),
+                 qPrintable(scan.ignoredBecause));
+        QVERIFY(PortNumbering::fromParts({}, scan.ports, scan.ignoredBecause)
+                    .noSuchPortSentence(1)
+                    .endsWith(scan.ignoredBecause));
+    }
+
+    void shouldIgnoreAFolderThatIsALink() {
+        testing::PrivateRuntime runtime;
+        QTemporaryDir elsewhere;
+        const QString folder = elsewhere.path() + "/ports";
+        QVERIFY(QFile::link(runtime.portsFolder(), folder));
+        QVERIFY(scanVirtualPorts(folder).ignoredBecause.contains("not a folder"));
+    }
+
+    void shouldRefuseALinkToSomethingThatIsNoDevice_data() {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("regular file") << "file"
+                                      << "a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "a folder";
+        QTest::newRow("pipe") << "fifo"
+                              << "a pipe";
+        QTest::newRow("dangling") << "nothing"
+                                  << "is gone";
+    }
+    void shouldRefuseALinkToSomethingThatIsNoDevice() {
+        QFETCH(QString, make);
+        QFETCH(QString, reason);
+        testing::PrivateRuntime runtime;
+        QTemporaryDir scratch;
+        const QString target = scratch.path() + "/target";
+        if (make == "file")
+            QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        else if (make == "folder")
+            QVERIFY(QDir().mkdir(target));
+        else if (make == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        const QString link = runtime.linkPort("robot", target);
+        const NumberedPort port = scanVirtualPorts(runtime.portsFolder()).ports.value(0);
+        QCOMPARE(port.link, link);
+        try {
+            resolveVirtualPort(port);
+            QFAIL("a link to no device was accepted");
+        } catch (const Failure& failure) {
+            QVERIFY2(failure.sentence().contains(reason), qPrintable(failure.sentence()));
+        }
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(PortNumberingTest)
+#include "tst_port_numbering.moc"

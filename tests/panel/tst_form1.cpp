@@ -1,0 +1,224 @@
+#include "link/port_numbering.h"
+#include "panel/form1.h"
+#include "support/message_box_catcher.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+#include "support/pseudo_terminal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace tessadrive;
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    QPushButton* button(int index) const {
+        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+    }
+    QLineEdit* box() const { return form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+
+    QList<bool> enabledFlags() const {
+        QList<bool> flags;
+        for (int index = 1; index <= 7; ++index)
+            flags << button(index)->isEnabled();
+        return flags;
+    }
+    const QList<bool> closedState{true, false, false, false, false, false, false};
+    const QList<bool> openState{false, true, true, true, true, true, true};
+
+    // Links `line` as a virtual port and types its number into the box.
+    void typePortOf(testing::PseudoTerminal& line, const QString& name = QStringLiteral("robot")) {
+        const int number = testing::portNumberOf(runtime_->linkPort(name, line.device()));
+        QVERIFY(number > 0);
+        box()->setText(QString::number(number));
+    }
+
+    void openPortOf(testing::PseudoTerminal& line) {
+        typePortOf(line);
+        const qsizetype reports = catcher_->texts.size();
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), reports);
+        QCOMPARE(enabledFlags(), openState);
+    }
+
+    std::unique_ptr<testing::PrivateRuntime> runtime_;
+    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
+    std::unique_ptr<Form1> form_;
+
+private slots:
+    void init() {
+        runtime_ = std::make_unique<testing::PrivateRuntime>();
+        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        catcher_.reset();
+        runtime_.reset();
+    }
+
+    void shouldStartClosedWithFourInTheBox() {
+        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(box()->text(), "4");
+        QVERIFY(box()->isEnabled());
+        QCOMPARE(form_->windowTitle(), "Tessadrive");
+    }
+
+    void shouldOpenPortFourWithTheInitialText() {
+        const int systemPorts = static_cast<int>(PortNumbering::scan().ports().size());
+        if (systemPorts >= 4)
+            QSKIP("this machine has four serial ports of its own");
+        // Links that sort first take the numbers before 4; a dangling link counts like any.
+        for (int filler = systemPorts + 1; filler < 4; ++filler)
+            runtime_->linkPort(QStringLiteral("0-filler-%1").arg(filler), "/nonexistent");
+        testing::PseudoTerminal line;
+        QCOMPARE(testing::portNumberOf(runtime_->linkPort("robot", line.device())), 4);
+
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(enabledFlags(), openState);
+        QTest::mouseClick(button(7), Qt::LeftButton);
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+    }
+
+    void shouldSendOneLetterPerClickInClickOrder() {
+        testing::PseudoTerminal line;
+        openPortOf(line);
+        QCOMPARE(line.read(), QByteArray());
+
+        for (int index : {7, 3, 3, 4, 5, 6, 7, 7})
+            QTest::mouseClick(button(index), Qt::LeftButton);
+        QCOMPARE(line.readExactly(8), QByteArray("SFFBLRSS"));
+        QCOMPARE(enabledFlags(), openState);
+
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(catcher_->texts, QStringList());
+    }
+
+    void shouldReportTextsThatAreNoPortAndStayClosed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("empty") << ""
+                               << "The port number is missing";
+        QTest::newRow("letters") << "robot"
+                                 << "\"robot\" is not a port number";
+        QTest::newRow("device path") << "/dev/ttyUSB0"
+                                     << "\"/dev/ttyUSB0\" is not a port number";
+        QTest::newRow("COM name") << "COM4"
+                                  << "\"COM4\" is not a port number";
+        QTest::newRow("fraction") << "1.5"
+                                  << "\"1.5\" is not a port number";
+        QTest::newRow("above the range") << "32768"
+                                         << "\"32768\" is out of range";
+        QTest::newRow("below the range") << "-32769"
+                                         << "\"-32769\" is out of range";
+        QTest::newRow("zero") << "0"
+                              << "There is no port 0. The serial ports on this computer are:";
+        QTest::newRow("negative") << "-2"
+                                  << "There is no port -2.";
+        QTest::newRow("past the last") << "past"
+                                       << "There is no port %1.";
+    }
+    void shouldReportTextsThatAreNoPortAndStayClosed() {
+        QFETCH(QString, text);
+        QFETCH(QString, sentence);
+        testing::PseudoTerminal line;
+        typePortOf(line);
+        if (text == "past") {
+            text = QString::number(box()->text().toInt() + 1);
+            sentence = sentence.arg(text);
+        }
+        box()->setText(text);
+
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(catcher_->titles, QStringList{"Tessadrive"});
+        QCOMPARE(catcher_->texts.size(), 1);
+        QVERIFY2(catcher_->texts[0].startsWith(sentence), qPrintable(catcher_->texts[0]));
+        QCOMPARE(enabledFlags(), closedState);
+        QVERIFY(form_->isVisible());
+        QCOMPARE(line.read(), QByteArray());
+
+        // The panel keeps running: the corrected number opens.
+        typePortOf(line);
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(enabledFlags(), openState);
+    }
+
+    void shouldReadTheBoxAfreshOnlyAtOpen() {
+        testing::PseudoTerminal first;
+        testing::PseudoTerminal second;
+        runtime_->linkPort("robot", first.device());
+        typePortOf(second, "robot-2");
+        const QString secondNumber = box()->text();
+        openPortOf(first);
+        QVERIFY(box()->text() != secondNumber);
+
+        box()->setText(secondNumber);
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(first.readExactly(1), QByteArray("F"));
+        QCOMPARE(second.read(), QByteArray());
+
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        // Something changes the line while the panel has it closed.
+        const int other = ::open(qPrintable(first.device()), O_RDWR | O_NOCTTY);
+        termios changed = first.lineSettings();
+        cfsetospeed(&changed, B115200);
+        QCOMPARE(tcsetattr(other, TCSANOW, &changed), 0);
+        ::close(other);
+
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(enabledFlags(), openState);
+        QTest::mouseClick(button(4), Qt::LeftButton);
+        QCOMPARE(second.readExactly(1), QByteArray("B"));
+        const termios settings = second.lineSettings();
+        QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
+        QCOMPARE(first.read(), QByteArray());
+    }
+
+    void shouldStayOpenWhenASendFailsSoThatCloseWorks() {
+        auto line = std::make_unique<testing::PseudoTerminal>();
+        openPortOf(*line);
+        line.reset();
+
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), 1);
+        QVERIFY2(catcher_->texts[0].contains("went away while it was open"),
+                 qPrintable(catcher_->texts[0]));
+        QCOMPARE(enabledFlags(), openState);
+
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), 1);
+        QCOMPARE(enabledFlags(), closedState);
+
+        testing::PseudoTerminal replacement;
+        openPortOf(replacement);
+        QTest::mouseClick(button(6), Qt::LeftButton);
+        QCOMPARE(replacement.readExactly(1), QByteArray("R"));
+    }
+
+    void shouldReportAPortInUseAndStayClosed() {
+        testing::PseudoTerminal line;
+        typePortOf(line);
+        SerialPort other;
+        other.setCommPort(static_cast<qint16>(box()->text().toInt()));
+        other.setPortOpen(true);
+
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), 1);
+        QVERIFY2(catcher_->texts[0].contains("is in use by another program"),
+                 qPrintable(catcher_->texts[0]));
+        QCOMPARE(enabledFlags(), closedState);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"

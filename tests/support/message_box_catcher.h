@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace tessadrive::testing {
+
+// Watches for the modal message boxes the window brings up, records their title and text and
+// closes them, so that a test can go on and look at what the user was told.
+class MessageBoxCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    MessageBoxCatcher();
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    void closeOpenBox();
+
+    QTimer poll_;
+};
+
+} // namespace tessadrive::testing

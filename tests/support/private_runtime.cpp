@@ -1,0 +1,44 @@
+#include "private_runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace tessadrive::testing {
+
+PrivateRuntime::PrivateRuntime()
+    : previous_(qgetenv("XDG_RUNTIME_DIR"))
+    , hadPrevious_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+    if (!folder_.isValid())
+        qFatal("cannot create a temporary runtime folder");
+    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path()));
+    QDir().mkpath(portsFolder());
+    for (const QString& path : {folder_.path() + QStringLiteral("/tessadrive"), portsFolder()})
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+PrivateRuntime::~PrivateRuntime() {
+    if (hadPrevious_)
+        qputenv("XDG_RUNTIME_DIR", previous_);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+QString PrivateRuntime::portsFolder() const {
+    return folder_.path() + QStringLiteral("/tessadrive/ports");
+}
+
+QString PrivateRuntime::linkPort(const QString& name, const QString& target) const {
+    const QString link = portsFolder() + QLatin1Char('/') + name;
+    QFile::remove(link);
+    if (!QFile::link(target, link))
+        qFatal("cannot link %s", qPrintable(link));
+    return link;
+}
+
+void PrivateRuntime::unlinkPort(const QString& name) const {
+    QFile::remove(portsFolder() + QLatin1Char('/') + name);
+}
+
+} // namespace tessadrive::testing

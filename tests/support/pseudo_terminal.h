@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <termios.h>
+
+namespace tessadrive::testing {
+
+// A real pseudo-terminal pair standing in for a serial line: the code under test opens the
+// device, the test reads what arrives on the other side.
+class PseudoTerminal {
+public:
+    PseudoTerminal();
+    ~PseudoTerminal();
+
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    QString device() const { return device_; }
+
+    // Everything that arrives until nothing more comes for `quiet`.
+    QByteArray read(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
+
+    // Exactly `count` bytes, or fewer if they do not arrive within `timeout`.
+    QByteArray readExactly(qsizetype count,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    // The line settings the other side set, read from this side.
+    termios lineSettings() const;
+
+    // As when the cable is pulled or the program behind the port ends.
+    void closeOtherSide();
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    QString device_;
+};
+
+} // namespace tessadrive::testing
