@@ -164,7 +164,7 @@ void SerialPort::waitUntilSent() {
         QThread::msleep(1);
 #endif
     // The queue reads empty while the UART's own FIFO of up to 16 characters still sends.
-    constexpr qint64 fifoBits = 16 * 10;
+    constexpr qint64 fifoBits = qint64{16} * 10;
     const qint64 fifoMicroseconds = fifoBits * 1'000'000 / settings_.baudRate;
     const qint64 left = fifoMicroseconds - lastWrite_.nsecsElapsed() / 1000;
     if (left > 0)

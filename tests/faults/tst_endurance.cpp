@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <malloc.h>
 
 using namespace tessadrive;
@@ -82,7 +82,7 @@ private:
             after.residentKiB - before.residentKiB < 4096,
             qPrintable(
                 QStringLiteral("%1 KiB -> %2 KiB").arg(before.residentKiB).arg(after.residentKiB)));
-        QVERIFY2(after.heapInUse - before.heapInUse < 512 * 1024,
+        QVERIFY2(after.heapInUse - before.heapInUse < qint64{512} * 1024,
                  qPrintable(QStringLiteral("%1 -> %2 bytes in use")
                                 .arg(before.heapInUse)
                                 .arg(after.heapInUse)));

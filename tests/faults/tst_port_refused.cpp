@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
