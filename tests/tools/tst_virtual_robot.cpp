@@ -204,8 +204,9 @@ private slots:
         SerialPort port;
         openRobotPort(port, robot, settings);
         port.setOutput("F");
-        port.setPortOpen(false);
+        // The robot reads the settings as the bytes come; closing puts the earlier ones back.
         QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({news, "F Forward"}));
+        port.setPortOpen(false);
 
         // Set right again, the line is news again; unchanged, it is not.
         openRobotPort(port, robot);

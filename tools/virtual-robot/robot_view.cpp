@@ -1,9 +1,9 @@
 #include "robot_view.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace tessadrive {
@@ -113,7 +113,7 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(floor);
     painter.setPen(QColor(0x8a, 0x82, 0x72));
     painter.drawText(floor.adjusted(6, 4, -6, -4), Qt::AlignRight | Qt::AlignBottom,
-                     tr("squares of %1 m").arg(gridSpacing));
+                     QStringLiteral("squares of %1 m").arg(gridSpacing));
 
     QPolygonF trail;
     trail.reserve(static_cast<qsizetype>(trail_.size()) + 1);
