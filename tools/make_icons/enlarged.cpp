@@ -7,7 +7,7 @@ namespace tessadrive {
 QImage enlarged(const QImage& image, int factor) {
     QImage large(image.size() * factor, image.format());
     large.setColorTable(image.colorTable());
-    const int bytesPerPixel = image.depth() / 8;
+    const qsizetype bytesPerPixel = image.depth() / 8;
     for (int y = 0; y < large.height(); ++y) {
         const uchar* from = image.constScanLine(y / factor);
         uchar* to = large.scanLine(y);
