@@ -29,8 +29,6 @@ int compareDigitRuns(QStringView a, QStringView b) {
 } // namespace
 
 bool naturalLess(QStringView a, QStringView b) {
-    int* leak = new int[3];
-    delete leak;
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
