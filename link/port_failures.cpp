@@ -79,6 +79,12 @@ QString settingsRefused(int number, const QString& device, const QString& settin
         .arg(capitalised(port(number, device)), settings, systemText);
 }
 
+QString notATerminal(int number, const QString& device) {
+    return QStringLiteral("%1 is not a serial port: its link points to a device that is not a "
+                          "terminal. Remove the link, or point it at a terminal device.")
+        .arg(capitalised(port(number, device)));
+}
+
 QString deviceLost(int number, const QString& device) {
     return QStringLiteral("%1 went away while it was open: the cable was unplugged or the program "
                           "behind it ended. Connect it again, then click Close and Open.")

@@ -13,6 +13,7 @@ QString openRefused(int number, const QString& device, QSerialPort::SerialPortEr
                     const QString& systemText);
 QString settingsRefused(int number, const QString& device, const QString& settings,
                         const QString& systemText);
+QString notATerminal(int number, const QString& device);
 QString deviceLost(int number, const QString& device);
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds);
 QString notOpen(int number);

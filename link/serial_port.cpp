@@ -1,5 +1,6 @@
 #include "serial_port.h"
 
+#include "device_access.h"
 #include "failure.h"
 #include "port_failures.h"
 #include "port_numbering.h"
@@ -73,6 +74,10 @@ void SerialPort::open() {
         const QSerialPort::SerialPortError error = port_->error();
         const QString systemText = port_->errorString();
         port_->clearError();
+        // Qt fails on /dev/null and the like only when it asks for the terminal's settings.
+        if (numbered->isVirtual && error == QSerialPort::UnsupportedOperationError &&
+            isNonTerminalDevice(device))
+            throw Failure(port_failures::notATerminal(commPort_, shown));
 #ifdef Q_OS_WIN
         if (error == QSerialPort::DeviceNotFoundError)
             throw Failure(numbering.noSuchPortSentence(commPort_));
@@ -159,7 +164,7 @@ void SerialPort::waitUntilSent() {
         QThread::msleep(1);
 #endif
     // The queue reads empty while the UART's own FIFO of up to 16 characters still sends.
-    constexpr qint64 fifoBits = 16 * 10;
+    constexpr qint64 fifoBits = qint64{16} * 10;
     const qint64 fifoMicroseconds = fifoBits * 1'000'000 / settings_.baudRate;
     const qint64 left = fifoMicroseconds - lastWrite_.nsecsElapsed() / 1000;
     if (left > 0)

@@ -85,7 +85,7 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
 }
 
 QString resolveVirtualPort(const NumberedPort& port) {
-    const QString device = QFileInfo(port.link).canonicalFilePath();
+    QString device = QFileInfo(port.link).canonicalFilePath();
     if (device.isEmpty())
         throw Failure(QStringLiteral("Port %1 (%2) is gone: the program that offered it has ended. "
                                      "Start it again, or choose another port.")

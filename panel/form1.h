@@ -45,7 +45,7 @@ private:
     DriveButton* Command5 = nullptr;
     DriveButton* Command6 = nullptr;
     DriveButton* Command7 = nullptr;
-    SerialPort MSComm1;
+    SerialPort MSComm1{this}; // a child, so that tests and tools can find its port
 };
 
 } // namespace tessadrive

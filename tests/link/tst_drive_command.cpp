@@ -1,6 +1,6 @@
 #include "link/drive_command.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tessadrive;
 

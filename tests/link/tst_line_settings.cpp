@@ -1,7 +1,7 @@
 #include "link/failure.h"
 #include "link/line_settings.h"
 
-#include <QtTest>
+#include <QTest>
 
 using tessadrive::Failure;
 using tessadrive::LineSettings;

@@ -5,7 +5,7 @@
 #include "support/private_runtime.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <sys/stat.h>
 

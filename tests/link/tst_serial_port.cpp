@@ -5,7 +5,7 @@
 #include "support/pseudo_terminal.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "link/failure.h"
 #include "panel/port_number_text.h"
 
-#include <QtTest>
+#include <QTest>
 
 using tessadrive::Failure;
 using tessadrive::toPortNumber;

@@ -2,7 +2,7 @@
 
 #include "link/port_numbering.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace tessadrive::testing {
 

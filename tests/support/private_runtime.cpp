@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace tessadrive::testing {
 
@@ -30,7 +30,7 @@ QString PrivateRuntime::portsFolder() const {
 }
 
 QString PrivateRuntime::linkPort(const QString& name, const QString& target) const {
-    const QString link = portsFolder() + QLatin1Char('/') + name;
+    QString link = portsFolder() + QLatin1Char('/') + name;
     QFile::remove(link);
     if (!QFile::link(target, link))
         qFatal("cannot link %s", qPrintable(link));

@@ -1,7 +1,7 @@
 #include "pseudo_terminal.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>

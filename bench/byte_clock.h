@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace tessadrive::bench {
+
+// A pseudo-terminal standing in for the robot: a thread reads the other side and notes when
+// each byte arrives, as the robot's own reading would.
+class ByteClock {
+public:
+    using Clock = std::chrono::steady_clock;
+    struct Arrival {
+        char byte = 0;
+        Clock::time_point at;
+    };
+
+    ByteClock();
+    ~ByteClock();
+
+    ByteClock(const ByteClock&) = delete;
+    ByteClock& operator=(const ByteClock&) = delete;
+
+    QString device() const { return device_; }
+
+    // The next byte that arrived, waiting for it at most `timeout`.
+    std::optional<Arrival> next(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    // Forgets what arrived and was not taken.
+    void discard();
+
+    // Ends the other side, as when the cable is pulled.
+    void vanish();
+
+private:
+    void readUntilStopped();
+    void stop();
+
+    int master_ = -1;
+    int slave_ = -1;
+    int wake_[2] = {-1, -1};
+    QString device_;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Arrival> arrivals_;
+};
+
+} // namespace tessadrive::bench

@@ -1,0 +1,175 @@
+#include "link/serial_port.h"
+#include "panel/form1.h"
+#include "support/message_box_catcher.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+#include "support/process_usage.h"
+#include "support/pseudo_terminal.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace tessadrive;
+using namespace std::chrono_literals;
+
+// The other side of the line stops reading (a stuck robot, a terminal program paused) until the
+// line's buffer is full. A click must then fail within the component's bounded wait, the window
+// must go on, the command must not go out later, and sending must work again once the other
+// side reads.
+class StuckLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPushButton* button(int index) const {
+        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+    }
+    bool isOpenState() const {
+        return !button(1)->isEnabled() && button(2)->isEnabled() && button(3)->isEnabled();
+    }
+
+    // Writes filler into the line from a second opening of its device until the line takes
+    // no more; returns how much went in. The kernel moves what was written on to the other
+    // side's buffer a moment later, which makes room again, so it fills until a pause adds
+    // nothing, ending with single bytes.
+    static qsizetype fillLine(int writer) {
+        qsizetype total = 0;
+        for (qsizetype chunk = 4096;; chunk = 1) {
+            const QByteArray filler(chunk, 'x');
+            qsizetype added = 0;
+            for (;;) {
+                const ssize_t written = ::write(writer, filler.constData(), filler.size());
+                if (written > 0)
+                    added += written;
+                else if (!(written < 0 && errno == EINTR))
+                    break;
+            }
+            total += added;
+            if (added == 0 && chunk == 1)
+                return total;
+            QThread::msleep(50);
+        }
+    }
+
+    // Clicks `index` and returns how long the click took and how much processor time it used.
+    struct Cost {
+        std::chrono::milliseconds elapsed{};
+        std::chrono::microseconds processorTime{};
+    };
+    Cost click(int index) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto before = testing::processorTimeUsed();
+        QTest::mouseClick(button(index), Qt::LeftButton);
+        return {std::chrono::milliseconds(clock.elapsed()), testing::processorTimeUsed() - before};
+    }
+
+    std::unique_ptr<testing::PrivateRuntime> runtime_;
+    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
+    std::unique_ptr<Form1> form_;
+
+private slots:
+    void init() {
+        runtime_ = std::make_unique<testing::PrivateRuntime>();
+        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        catcher_.reset();
+        runtime_.reset();
+    }
+
+    void shouldFailInBoundedTimeDropTheCommandAndRecover() {
+        testing::PseudoTerminal line;
+        // A second writer, opened before the panel takes the device exclusively.
+        const int writer =
+            ::open(qPrintable(line.device()), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(isOpenState());
+
+        // Twice, so that a failed send is seen to leave the port as it was. Discarding what was
+        // not sent flushes the line's queue, so each round fills it again.
+        const QList<std::pair<int, QString>> stuckClicks{{3, "F"}, {7, "S"}};
+        for (const auto& [index, letter] : stuckClicks) {
+            QVERIFY2(fillLine(writer) > 0, "the line took no filler");
+
+            // The wait is about a second: a hang check, not a speed goal.
+            const Cost stuck = click(index);
+            QVERIFY2(stuck.elapsed >= SerialPort::writeTimeout / 2,
+                     qPrintable(QString::number(stuck.elapsed.count())));
+            QVERIFY2(stuck.elapsed < 5s, qPrintable(QString::number(stuck.elapsed.count())));
+            // Waiting is sleeping: the click must not spin through its second.
+            QVERIFY2(stuck.processorTime < SerialPort::writeTimeout / 2,
+                     qPrintable(QString::number(stuck.processorTime.count())));
+            QVERIFY2(catcher_->texts.value(0).startsWith(
+                         QStringLiteral("Port %1 (%2) did not take the command \"%3\" within")
+                             .arg(number)
+                             .arg(line.device(), letter)),
+                     qPrintable(catcher_->texts.join('\n')));
+            QVERIFY2(catcher_->texts[0].contains("so it was not sent"),
+                     qPrintable(catcher_->texts[0]));
+            QCOMPARE(catcher_->texts.size(), 1);
+            catcher_->texts.clear();
+            QVERIFY(isOpenState());
+
+            // The window goes on after such a click.
+            bool timerRan = false;
+            QTimer::singleShot(0, form_.get(), [&timerRan] { timerRan = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
+        }
+
+        // The other side reads again: it finds filler only, and neither of the dropped commands
+        // follows once the line has room, however long the event loop runs.
+        const QByteArray backlog = line.read();
+        QVERIFY(!backlog.isEmpty());
+        QCOMPARE(backlog.count('x'), backlog.size());
+        QTest::qWait(200);
+        QCOMPARE(line.read(), QByteArray());
+        QTest::mouseClick(button(6), Qt::LeftButton);
+        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(line.readExactly(1), QByteArray("R"));
+        QCOMPARE(line.read(), QByteArray());
+
+        // Closing after all that is bounded too, and the port is free again.
+        QVERIFY(click(2).elapsed < 5s);
+        QVERIFY(button(1)->isEnabled());
+        SerialPort other;
+        other.setCommPort(static_cast<qint16>(number));
+        other.setPortOpen(true);
+        other.setOutput("S");
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+    }
+
+    void shouldCloseInBoundedTimeWhileTheLineIsStuck() {
+        testing::PseudoTerminal line;
+        const int writer =
+            ::open(qPrintable(line.device()), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(isOpenState());
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QVERIFY(fillLine(writer) > 0);
+
+        QVERIFY(click(2).elapsed < 5s);
+        QVERIFY(button(1)->isEnabled());
+        QVERIFY(catcher_->texts.isEmpty());
+        QCOMPARE(line.read().left(1), QByteArray("F"));
+    }
+};
+
+QTEST_MAIN(StuckLineTest)
+#include "tst_stuck_line.moc"

@@ -1,0 +1,164 @@
+#include "panel/form1.h"
+#include "support/message_box_catcher.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+#include "support/process_usage.h"
+#include "support/pseudo_terminal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tessadrive;
+using namespace std::chrono_literals;
+
+// The device goes away while the port is open, as when the USB cable is pulled or the program
+// behind a virtual port ends. The panel must say so once, stay usable, and not spin on the dead
+// device: Qt reports such a device again and again for as long as it is held.
+class VanishedDeviceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPushButton* button(int index) const {
+        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+    }
+    bool isOpenState() const {
+        return !button(1)->isEnabled() && button(2)->isEnabled() && button(3)->isEnabled();
+    }
+    bool isClosedState() const {
+        return button(1)->isEnabled() && !button(2)->isEnabled() && !button(3)->isEnabled();
+    }
+
+    void openPortOf(testing::PseudoTerminal& line, const QString& name) {
+        const int number = testing::portNumberOf(runtime_->linkPort(name, line.device()));
+        QVERIFY(number > 0);
+        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY2(isOpenState(), qPrintable(catcher_->texts.join('\n')));
+    }
+
+    // What one second of the event loop costs: error signals seen and processor time used.
+    struct Cost {
+        qsizetype errors = 0;
+        std::chrono::microseconds processorTime{};
+    };
+    Cost costOfOneSecond() {
+        QSignalSpy errors(form_->findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
+        const auto before = testing::processorTimeUsed();
+        QTest::qWait(1000);
+        return {errors.size(), testing::processorTimeUsed() - before};
+    }
+
+    // A flood keeps a core busy for the whole second; an idle loop uses a few milliseconds.
+    static constexpr auto idleBound = 200ms;
+
+    std::unique_ptr<testing::PrivateRuntime> runtime_;
+    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
+    std::unique_ptr<Form1> form_;
+
+private slots:
+    void init() {
+        runtime_ = std::make_unique<testing::PrivateRuntime>();
+        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        catcher_.reset();
+        runtime_.reset();
+    }
+
+    void shouldFailTheNextClickWithOneSentenceAndStayUsable_data() {
+        QTest::addColumn<bool>("sentBefore");
+        QTest::newRow("vanished before any click") << false;
+        QTest::newRow("vanished after a click") << true;
+    }
+    void shouldFailTheNextClickWithOneSentenceAndStayUsable() {
+        QFETCH(bool, sentBefore);
+        auto line = std::make_unique<testing::PseudoTerminal>();
+        const QString device = line->device();
+        openPortOf(*line, "robot");
+        const int number = form_->findChild<QLineEdit*>("Text1")->text().toInt();
+        if (sentBefore) {
+            QTest::mouseClick(button(3), Qt::LeftButton);
+            QCOMPARE(line->readExactly(1), QByteArray("F"));
+        }
+        line.reset();
+
+        QTest::mouseClick(button(7), Qt::LeftButton);
+        const QString expected =
+            QStringLiteral("Port %1 (%2) went away while it was open: the cable was unplugged or "
+                           "the program behind it ended. Connect it again, then click Close and "
+                           "Open.")
+                .arg(number)
+                .arg(device);
+        QCOMPARE(catcher_->texts, QStringList{expected});
+        QCOMPARE(catcher_->titles, QStringList{"Tessadrive"});
+        QVERIFY(isOpenState());
+
+        // Every further click says the same, and none of them brings the flood back.
+        const Cost cost = costOfOneSecond();
+        QVERIFY2(cost.errors == 0, qPrintable(QString::number(cost.errors)));
+        QVERIFY2(cost.processorTime < idleBound,
+                 qPrintable(QString::number(cost.processorTime.count())));
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(catcher_->texts, (QStringList{expected, expected}));
+
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), 2);
+        QVERIFY(isClosedState());
+
+        testing::PseudoTerminal replacement;
+        openPortOf(replacement, "robot-2");
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        QCOMPARE(replacement.readExactly(1), QByteArray("L"));
+        QCOMPARE(catcher_->texts.size(), 2);
+    }
+
+    void shouldNotSpinWhileNobodyClicks() {
+        auto line = std::make_unique<testing::PseudoTerminal>();
+        openPortOf(*line, "robot");
+        QTest::mouseClick(button(4), Qt::LeftButton);
+        QCOMPARE(line->readExactly(1), QByteArray("B"));
+        line.reset();
+
+        const Cost cost = costOfOneSecond();
+        QVERIFY2(cost.errors <= 1, qPrintable(QString::number(cost.errors)));
+        QVERIFY2(cost.processorTime < idleBound,
+                 qPrintable(QString::number(cost.processorTime.count())));
+        QVERIFY(catcher_->texts.isEmpty());
+        QVERIFY(isOpenState());
+
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), 1);
+        QVERIFY2(catcher_->texts[0].contains("went away while it was open"),
+                 qPrintable(catcher_->texts[0]));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QVERIFY(isClosedState());
+    }
+
+    void shouldSayTheLinkIsGoneWhenOpenedAgainAfterItsProgramEnded() {
+        auto line = std::make_unique<testing::PseudoTerminal>();
+        const QString link = runtime_->linkPort("robot", line->device());
+        openPortOf(*line, "robot");
+        line.reset();
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QVERIFY(isClosedState());
+
+        // The device behind the link is gone for good: the link dangles now.
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(catcher_->texts.size(), 2);
+        QVERIFY2(catcher_->texts[1].contains(link + ") is gone: the program that offered it has "
+                                                    "ended"),
+                 qPrintable(catcher_->texts[1]));
+        QVERIFY(isClosedState());
+    }
+};
+
+QTEST_MAIN(VanishedDeviceTest)
+#include "tst_vanished_device.moc"
