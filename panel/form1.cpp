@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "application_icon.h"
 #include "drive_button.h"
 #include "error_report.h"
 
@@ -10,6 +11,21 @@
 namespace tessadrive {
 
 namespace {
+
+// The font of the banner, the port label and the port box. Where "MS Sans Serif" is missing, the
+// style hint makes the font system pick the platform's sans-serif.
+QFont textFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(13.5);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// A fixed single border: a title bar with the system menu, minimize and close, and no maximize.
+constexpr Qt::WindowFlags fixedSingleBorder =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 template <typename Control>
 Control* place(QWidget* window, const char* name, const QString& text, QRect geometry) {
@@ -22,9 +38,10 @@ Control* place(QWidget* window, const char* name, const QString& text, QRect geo
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent, fixedSingleBorder) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessadrive"));
+    setWindowIcon(applicationIcon());
     createControls();
     connectEvents();
     runReported(this, [this] { Form1_Load(); });
@@ -34,9 +51,9 @@ Form1::~Form1() = default;
 
 void Form1::createControls() {
     setFixedSize(313, 265);
-    Label2 = place<QLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"), {16, 16, 281, 41});
-    Label1 = place<QLabel>(this, "Label1", QStringLiteral("Port No."), {24, 64, 89, 25});
-    Text1 = place<QLineEdit>(this, "Text1", QStringLiteral("4"), {104, 64, 33, 33});
+    // Created in keyboard order, which makes the focus chain: Open, Close, the drive buttons, then
+    // the box; the labels take no focus. When the window opens, the first of them that is
+    // enabled, Open, has the focus.
     Command1 = place<QPushButton>(this, "Command1", QStringLiteral("Open"), {152, 64, 65, 33});
     Command2 = place<QPushButton>(this, "Command2", QStringLiteral("Close"), {224, 64, 73, 33});
     Command3 = place<DriveButton>(this, "Command3", QStringLiteral("Forward"), {112, 120, 89, 41});
@@ -44,6 +61,18 @@ void Form1::createControls() {
     Command5 = place<DriveButton>(this, "Command5", QStringLiteral("Left"), {16, 168, 89, 41});
     Command6 = place<DriveButton>(this, "Command6", QStringLiteral("Right"), {208, 168, 89, 41});
     Command7 = place<DriveButton>(this, "Command7", QStringLiteral("Stop"), {112, 168, 89, 41});
+    Text1 = place<QLineEdit>(this, "Text1", QStringLiteral("4"), {104, 64, 33, 33});
+    Label2 = place<QLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"), {16, 16, 281, 41});
+    Label1 = place<QLabel>(this, "Label1", QStringLiteral("Port No."), {24, 64, 89, 25});
+
+    const QFont font = textFont();
+    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label1, Text1})
+        control->setFont(font);
+
+    // Enter presses the focused button as Space does: users expect both, and a button outside a
+    // dialog ignores Enter unless it is an auto-default button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 void Form1::connectEvents() {

@@ -1,0 +1,144 @@
+#include "support/icon_figure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QXmlStreamReader>
+#include <QtEndian>
+#include <QtTest>
+
+// The files that put Tessadrive on the desktop, as the build made them: the icon in each form and
+// the desktop entry that names it.
+class DesktopFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    const QString icons = QStringLiteral(TESSADRIVE_ICONS_DIR);
+    const QList<int> themeSizes{16, 32, 48, 64, 128, 256};
+
+    static QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+private slots:
+    void shouldDrawTheFigureInEveryThemeSize_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : themeSizes)
+            QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+    }
+    void shouldDrawTheFigureInEveryThemeSize() {
+        QFETCH(int, size);
+        const QString path =
+            QStringLiteral("%1/hicolor/%2x%2/apps/tessadrive.png").arg(icons).arg(size);
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(size, size));
+        const QString difference = tessadrive::testing::differenceFromIconFigure(image);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void shouldFillTheThemeWithNothingElse() {
+        QStringList expected{QStringLiteral("scalable")};
+        for (const int size : themeSizes)
+            expected << QStringLiteral("%1x%1").arg(size);
+        QStringList found = QDir(icons + "/hicolor").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found, expected);
+    }
+
+    void shouldDrawTheFigureInTheScalableIcon() {
+        QXmlStreamReader svg(contentsOf(icons + "/hicolor/scalable/apps/tessadrive.svg"));
+        QImage drawn(16, 16, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QString fill;
+        while (!svg.atEnd()) {
+            if (svg.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = svg.attributes();
+            const auto number = [&](const char* name) {
+                return attributes.value(QLatin1String(name)).toInt();
+            };
+            if (svg.name() == u"svg") {
+                QCOMPARE(attributes.value("viewBox"), u"0 0 16 16");
+                QCOMPARE(attributes.value("shape-rendering"), u"crispEdges");
+            } else if (svg.name() == u"g") {
+                fill = attributes.value("fill").toString();
+            } else if (svg.name() == u"rect") {
+                QCOMPARE(QColor(fill).rgb(), tessadrive::testing::iconRed);
+                const QRect square(number("x"), number("y"), number("width"), number("height"));
+                QVERIFY(drawn.rect().contains(square));
+                for (int y = square.top(); y <= square.bottom(); ++y) {
+                    for (int x = square.left(); x <= square.right(); ++x)
+                        drawn.setPixel(x, y, QColor(fill).rgb());
+                }
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unexpected <%1>").arg(svg.name())));
+            }
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        const QString difference = tessadrive::testing::differenceFromIconFigure(drawn);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Windows shows the executable's icon from this file; the 16-pixel image with its 256-colour
+    // palette is the one every version of Windows can use.
+    void shouldDrawTheFigureInTheWindowsIcon() {
+        const QString path = icons + "/tessadrive.ico";
+        const QByteArray file = contentsOf(path);
+        QVERIFY(file.size() > 6);
+        const auto word = [&](qsizetype at) {
+            return qFromLittleEndian<quint16>(file.data() + at);
+        };
+        const auto longWord = [&](qsizetype at) {
+            return qFromLittleEndian<quint32>(file.data() + at);
+        };
+        QCOMPARE(word(0), 0);
+        QCOMPARE(word(2), 1);
+        const int count = word(4);
+        QList<int> sizes;
+        for (int index = 0; index < count; ++index) {
+            const qsizetype entry = 6 + 16 * index;
+            const int size = quint8(file[entry]) == 0 ? 256 : quint8(file[entry]);
+            sizes << size;
+            QCOMPARE(word(entry + 6), 8); // bits per pixel
+            const quint32 bitmap = longWord(entry + 12);
+            QCOMPARE(longWord(bitmap + 14) & 0xffff, 8u);
+            QVERIFY(longWord(bitmap + 32) == 0 || longWord(bitmap + 32) == 256); // colours used
+        }
+        QVERIFY(sizes.contains(16));
+
+        QImageReader reader(path, "ico");
+        QCOMPARE(reader.imageCount(), count);
+        QList<int> read;
+        for (int index = 0; index < count; ++index) {
+            QVERIFY(reader.jumpToImage(index));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            read << image.width();
+            const QString difference = tessadrive::testing::differenceFromIconFigure(image);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QCOMPARE(read, sizes);
+    }
+
+    void shouldNameTheProgramAndItsIconInTheDesktopEntry() {
+        QMap<QString, QString> entry;
+        for (const QByteArray& line : contentsOf(TESSADRIVE_DESKTOP_FILE).split('\n')) {
+            const qsizetype equals = line.indexOf('=');
+            if (equals > 0)
+                entry[QString::fromUtf8(line.left(equals))] =
+                    QString::fromUtf8(line.mid(equals + 1));
+        }
+        QCOMPARE(entry.value("Name"), "Tessadrive");
+        QCOMPARE(entry.value("Exec"), TESSADRIVE_PROGRAM_NAME);
+        QCOMPARE(entry.value("Icon"), "tessadrive");
+        QVERIFY(QFile::exists(icons + "/hicolor/scalable/apps/" + entry.value("Icon") + ".svg"));
+        QVERIFY(entry.value("Categories").split(';').contains("Robotics"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopFilesTest)
+#include "tst_desktop_files.moc"

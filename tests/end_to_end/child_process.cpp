@@ -1,0 +1,23 @@
+#include "child_process.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace tessadrive::testing {
+
+void startChild(QProcess& process, const QString& program, const QStringList& arguments) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(program, arguments);
+}
+
+void endChild(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+} // namespace tessadrive::testing

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+namespace tessadrive::testing {
+
+// Starts `program` so that it ends with the test process, even when the test crashes, and so
+// leaves no X server or panel behind.
+void startChild(QProcess& process, const QString& program, const QStringList& arguments);
+
+// Asks the process to end, and kills it when it does not within a few seconds.
+void endChild(QProcess& process);
+
+} // namespace tessadrive::testing

@@ -1,0 +1,213 @@
+#include "child_process.h"
+#include "link/device_access.h"
+#include "link/failure.h"
+#include "link/serial_port.h"
+#include "support/form1_layout.h"
+#include "support/icon_figure.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+#include "support/pseudo_terminal.h"
+#include "virtual_display.h"
+#include "x_connection.h"
+#include "xdotool.h"
+
+#include <QtTest>
+
+using namespace tessadrive;
+
+// The real tessadrive program in a real X server, used as a user uses it: clicks at the places of
+// the controls, keys, the window closed from outside; the bytes read on a pseudo-terminal.
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private:
+    const QString title = QStringLiteral("Tessadrive");
+
+    bool click(const char* control) const {
+        return xdotool_->click(window_, testing::placeOf(control).center());
+    }
+    bool typeIntoBox(const QString& text) const {
+        return click("Text1") && xdotool_->key("ctrl+a") && xdotool_->type(text);
+    }
+    int linkPort(const testing::PseudoTerminal& line) const {
+        return testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+    }
+
+    std::unique_ptr<testing::VirtualDisplay> display_;
+    std::unique_ptr<testing::Xdotool> xdotool_;
+    std::unique_ptr<testing::XConnection> x_;
+    std::unique_ptr<testing::PrivateRuntime> runtime_;
+    std::unique_ptr<QProcess> panel_;
+    testing::XWindow window_ = 0;
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(),
+                 "xdotool is missing: install it with \"scripts/install-dependencies test\"");
+        display_ = std::make_unique<testing::VirtualDisplay>();
+        QVERIFY2(!display_->name().isEmpty(), qPrintable(display_->failure()));
+        xdotool_ = std::make_unique<testing::Xdotool>(display_->name());
+        x_ = std::make_unique<testing::XConnection>(display_->name());
+        QVERIFY(x_->isOpen());
+    }
+    void cleanupTestCase() {
+        x_.reset();
+        xdotool_.reset();
+        display_.reset();
+    }
+
+    void init() {
+        runtime_ = std::make_unique<testing::PrivateRuntime>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display_->name());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        for (const char* name : {"QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                                 "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            environment.remove(name);
+        // Under the sanitizers: leaks of the libraries Qt uses on X11 are not the panel's.
+        environment.insert("LSAN_OPTIONS",
+                           environment.value("LSAN_OPTIONS") +
+                               QStringLiteral(":suppressions=%1:print_suppressions=0")
+                                   .arg(TESSADRIVE_LEAK_SUPPRESSIONS));
+        panel_ = std::make_unique<QProcess>();
+        panel_->setProcessEnvironment(environment);
+        panel_->setProcessChannelMode(QProcess::MergedChannels);
+        testing::startChild(*panel_, QStringLiteral(TESSADRIVE_PROGRAM), {});
+        QVERIFY2(panel_->waitForStarted(5000), qPrintable(panel_->errorString()));
+
+        QList<testing::XWindow> windows;
+        QTRY_VERIFY_WITH_TIMEOUT(!(windows = xdotool_->windowsTitled(title)).isEmpty(), 10000);
+        QCOMPARE(windows.size(), 1);
+        window_ = windows.first();
+    }
+    void cleanup() {
+        testing::endChild(*panel_);
+        if (QTest::currentTestFailed())
+            qWarning("the panel said: %s", panel_->readAll().constData());
+        panel_.reset();
+        runtime_.reset();
+        window_ = 0;
+    }
+
+    void shouldOpenAFixedWindowWithItsIcon() {
+        const auto geometry = xdotool_->geometry(window_);
+        QVERIFY(geometry);
+        QCOMPARE(geometry->size(), testing::clientArea);
+
+        const testing::XConnection::SizeLimits limits = x_->sizeLimits(window_);
+        QCOMPARE(limits.minimum, std::optional<QSize>(testing::clientArea));
+        QCOMPARE(limits.maximum, std::optional<QSize>(testing::clientArea));
+        const testing::XConnection::FrameOffer offer = x_->frameOffer(window_);
+        QVERIFY(offer.minimize);
+        QVERIFY(offer.close);
+        QVERIFY(!offer.maximize);
+
+        for (const int size : {16, 32}) {
+            const QString difference = testing::differenceFromIconFigure(x_->icon(window_, size));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
+
+    void shouldDriveTheRobotWithTheMouse() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(typeIntoBox(QString::number(number)));
+        QVERIFY(click("Command1"));
+        for (const char* button :
+             {"Command3", "Command4", "Command5", "Command6", "Command7", "Command7"})
+            QVERIFY(click(button));
+        QCOMPARE(line.readExactly(6), QByteArray("FBLRSS"));
+
+        // After Close the drive buttons are disabled: the click on Forward sends nothing, so the
+        // next byte is the Stop after the new Open.
+        QVERIFY(click("Command2"));
+        QVERIFY(click("Command3"));
+        QVERIFY(click("Command1"));
+        QVERIFY(click("Command7"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        QCOMPARE(line.read(), QByteArray());
+    }
+
+    void shouldDriveTheRobotWithTheKeyboard() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        // Open has the focus; the box is next, since the other buttons are disabled.
+        QVERIFY(xdotool_->key("Tab"));
+        QVERIFY(xdotool_->key("ctrl+a"));
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("shift+Tab"));
+        QVERIFY(xdotool_->key("Return"));
+        // Open, now disabled, handed the focus on to the box; from there Tab leads to Close and
+        // then to the drive buttons.
+        QVERIFY(xdotool_->key("Tab"));
+        for (const char* press : {"space", "Return", "KP_Enter", "space", "space"}) {
+            QVERIFY(xdotool_->key("Tab"));
+            QVERIFY(xdotool_->key(press));
+        }
+        QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
+        QCOMPARE(line.read(), QByteArray());
+    }
+
+    void shouldReportABadPortNumberAndKeepRunning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not a number") << "robot";
+        QTest::newRow("no such port") << "0";
+    }
+    void shouldReportABadPortNumberAndKeepRunning() {
+        QFETCH(QString, text);
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(typeIntoBox(text));
+        QVERIFY(click("Command1"));
+
+        QList<testing::XWindow> windows;
+        QTRY_COMPARE_WITH_TIMEOUT((windows = xdotool_->windowsTitled(title)).size(), 2, 5000);
+        QVERIFY(windows.removeOne(window_));
+        const testing::XWindow report = windows.first();
+        QVERIFY(xdotool_->focus(report));
+        QVERIFY(xdotool_->key("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool_->windowsTitled(title), QList{window_}, 5000);
+        QCOMPARE(panel_->state(), QProcess::Running);
+        QCOMPARE(line.read(), QByteArray());
+
+        QVERIFY(typeIntoBox(QString::number(number)));
+        QVERIFY(click("Command1"));
+        QVERIFY(click("Command7"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+    }
+
+    void shouldEndAndFreeThePortWhenTheUserClosesTheWindow() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(typeIntoBox(QString::number(number)));
+        QVERIFY(click("Command1"));
+        QVERIFY(click("Command7"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        const QString lock = lockFilePath(line.device());
+        QVERIFY2(QFile::exists(lock), qPrintable(lock));
+
+        QVERIFY(x_->askToClose(window_));
+        QVERIFY(panel_->waitForFinished(5000));
+        QCOMPARE(panel_->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(panel_->exitCode(), 0);
+        QVERIFY2(!QFile::exists(lock), qPrintable(lock));
+
+        SerialPort next;
+        try {
+            next.setCommPort(static_cast<qint16>(number));
+            next.setPortOpen(true);
+            next.setOutput(QStringLiteral("F"));
+        } catch (const Failure& failure) {
+            QFAIL(qPrintable(failure.sentence()));
+        }
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_end_to_end.moc"

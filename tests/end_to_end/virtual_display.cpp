@@ -1,0 +1,45 @@
+#include "virtual_display.h"
+
+#include "child_process.h"
+
+#include <QElapsedTimer>
+
+namespace tessadrive::testing {
+
+VirtualDisplay::VirtualDisplay() {
+    // With -displayfd the server takes the first free display and writes its number to the
+    // given descriptor, here its standard output, once it accepts connections.
+    startChild(server_, QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
+                QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_.waitForStarted(5000)) {
+        failure_ = QStringLiteral("Xvfb did not start (%1): install it with "
+                                  "\"scripts/install-dependencies test\"")
+                       .arg(server_.errorString());
+        return;
+    }
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < 10000 &&
+           server_.state() == QProcess::Running) {
+        server_.waitForReadyRead(100);
+        number += server_.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int display = number.trimmed().toInt(&ok);
+    if (!number.contains('\n') || !ok) {
+        failure_ = QStringLiteral("Xvfb gave no display number: %1")
+                       .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
+        endChild(server_);
+        return;
+    }
+    name_ = QStringLiteral(":%1").arg(display);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    endChild(server_);
+}
+
+} // namespace tessadrive::testing

@@ -1,0 +1,314 @@
+#include "link/serial_port.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+#include "support/pseudo_terminal.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <csignal>
+
+using namespace tessadrive;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto startTimeout = 10s;
+constexpr auto lineTimeout = 5s;
+
+// The environment of a machine without any display.
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+// The real virtual robot, run as a separate program; it goes when this object goes.
+class RobotProcess {
+public:
+    explicit RobotProcess(const QStringList& arguments = {QStringLiteral("--headless")},
+                          const QProcessEnvironment& environment = withoutDisplay()) {
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
+        process.waitForStarted(static_cast<int>(std::chrono::milliseconds(startTimeout).count()));
+    }
+    ~RobotProcess() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    RobotProcess(const RobotProcess&) = delete;
+    RobotProcess& operator=(const RobotProcess&) = delete;
+
+    // Reads the first line, which must say where the robot is; true when it did in time.
+    bool waitUntilReady() {
+        const QStringList first = takeLines(1, startTimeout);
+        static const QRegularExpression ready(
+            QStringLiteral(R"(^Virtual robot ready on port (\d+) \((/dev/pts/\d+)\)$)"));
+        const QRegularExpressionMatch match = ready.match(first.value(0));
+        if (!match.hasMatch()) {
+            qWarning("the robot said %s and %s", qPrintable(first.join(u'|')),
+                     process.readAllStandardError().constData());
+            return false;
+        }
+        number = match.captured(1).toInt();
+        device = match.captured(2);
+        return true;
+    }
+
+    // The next `count` lines, or fewer if they do not come within `timeout`.
+    QStringList takeLines(qsizetype count, std::chrono::milliseconds timeout = lineTimeout) {
+        QDeadlineTimer deadline(timeout);
+        while (pending_.count('\n') < count && !deadline.hasExpired() &&
+               process.state() == QProcess::Running) {
+            process.waitForReadyRead(
+                static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+            pending_ += process.readAllStandardOutput();
+        }
+        pending_ += process.readAllStandardOutput();
+        QStringList lines;
+        while (lines.size() < count && pending_.contains('\n')) {
+            const qsizetype end = pending_.indexOf('\n');
+            lines.append(QString::fromUtf8(pending_.left(end)));
+            pending_.remove(0, end + 1);
+        }
+        return lines;
+    }
+
+    // Whatever lines come until nothing more comes for a while.
+    QStringList takeRemainingLines(std::chrono::milliseconds quiet = 300ms) {
+        QStringList lines;
+        for (QStringList more; !(more = takeLines(1, quiet)).isEmpty();)
+            lines += more;
+        return lines;
+    }
+
+    bool endsCleanlyOn(int signal) {
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QProcess process;
+    int number = 0;
+    QString device;
+
+private:
+    QByteArray pending_;
+};
+
+// What a report line says after its time stamp; fails the test on a line without one.
+QStringList withoutTimes(const QStringList& lines) {
+    static const QRegularExpression stamped(QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d\d\d (.+)$)"));
+    QStringList texts;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = stamped.match(line);
+        texts.append(match.hasMatch() ? match.captured(1) : QStringLiteral("(no time) ") + line);
+    }
+    return texts;
+}
+
+const QString robotLine =
+    QStringLiteral("Line set to 9600 bit/s, 8 data bits, no parity, 1 stop bit");
+
+} // namespace
+
+class VirtualRobotTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Opens the robot's port by its number, as the panel does.
+    void openRobotPort(SerialPort& port, const RobotProcess& robot,
+                       const QString& settings = QStringLiteral("9600,N,8,1")) {
+        port.setSettings(settings);
+        port.setCommPort(static_cast<qint16>(robot.number));
+        port.setPortOpen(true);
+        QCOMPARE(port.device(), robot.device);
+    }
+
+    QString link(const QString& name) const {
+        return runtime_->portsFolder() + QLatin1Char('/') + name;
+    }
+
+    std::unique_ptr<testing::PrivateRuntime> runtime_;
+
+private slots:
+    void init() { runtime_ = std::make_unique<testing::PrivateRuntime>(); }
+    void cleanup() { runtime_.reset(); }
+
+    void shouldReportEachByteAsTheFirmwareReadsIt() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        QCOMPARE(robot.number, testing::portNumberOf(link("virtual-robot")));
+        QCOMPARE(QFile::symLinkTarget(link("virtual-robot")), robot.device);
+
+        SerialPort port;
+        openRobotPort(port, robot);
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+        for (const char* text : {"F", "F", "B", "L", "R", "S", "S", "A", "f"})
+            port.setOutput(text);
+        port.setOutput(QString(QChar(0)));
+        port.setOutput(QString(QChar(0xFF)));
+        port.setPortOpen(false);
+
+        const QStringList expected{robotLine,      "F Forward",    "F Forward",    "B Backward",
+                                   "L Left",       "R Right",      "S Stop",       "S Stop",
+                                   "0x41 ignored", "0x66 ignored", "0x00 ignored", "0xFF ignored"};
+        QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+    }
+
+    void shouldKeepRunningWhileThePanelClosesAndReopens() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        for (const char* text : {"F", "L", "B", "R"}) {
+            openRobotPort(port, robot);
+            port.setOutput(text);
+            port.setPortOpen(false);
+        }
+        QStringList expected{robotLine, "F Forward", "L Left", "B Backward", "R Right"};
+        {
+            // A panel that ends and starts again brings a component of its own.
+            SerialPort restarted;
+            openRobotPort(restarted, robot);
+            restarted.setOutput("S");
+        }
+        expected.append("S Stop");
+        QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
+        QCOMPARE(robot.process.state(), QProcess::Running);
+    }
+
+    void shouldWarnWhenTheLineIsNotTheRobots_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("news");
+        const QString warning = QStringLiteral("Warning: the line is set to %1; a real robot "
+                                               "reads 9600 8N1 and would see garbage.");
+        QTest::newRow("slower") << "4800,N,8,1"
+                                << warning.arg("4800 bit/s, 8 data bits, no parity, 1 stop bit");
+        QTest::newRow("two stop bits")
+            << "9600,N,8,2" << warning.arg("9600 bit/s, 8 data bits, no parity, 2 stop bits");
+        QTest::newRow("a speed without a name of its own")
+            << "250000,N,8,1" << warning.arg("250000 bit/s, 8 data bits, no parity, 1 stop bit");
+        QTest::newRow("the robot's own") << "9600,N,8,1" << robotLine;
+    }
+    void shouldWarnWhenTheLineIsNotTheRobots() {
+        QFETCH(QString, settings);
+        QFETCH(QString, news);
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot, settings);
+        port.setOutput("F");
+        // The robot reads the settings as the bytes come; closing puts the earlier ones back.
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({news, "F Forward"}));
+        port.setPortOpen(false);
+
+        // Set right again, the line is news again; unchanged, it is not.
+        openRobotPort(port, robot);
+        port.setOutput("S");
+        port.setOutput("S");
+        const QStringList again = news == robotLine ? QStringList{"S Stop", "S Stop"}
+                                                    : QStringList{robotLine, "S Stop", "S Stop"};
+        QCOMPARE(withoutTimes(robot.takeLines(again.size())), again);
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+    }
+
+    void shouldRemoveItsLinkWhenTold_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT, Ctrl+C") << SIGINT;
+        QTest::newRow("SIGHUP, the terminal closed") << SIGHUP;
+    }
+    void shouldRemoveItsLinkWhenTold() {
+        QFETCH(int, signal);
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot);
+        QVERIFY(QFileInfo(link("virtual-robot")).isSymLink());
+
+        QVERIFY(robot.endsCleanlyOn(signal));
+        QVERIFY(!QFileInfo(link("virtual-robot")).isSymLink());
+        QVERIFY(QFileInfo(runtime_->portsFolder()).isDir());
+    }
+
+    void shouldTakeOverADanglingLinkAndPassALiveOne() {
+        runtime_->linkPort("virtual-robot", "/dev/pts/no-such-terminal");
+        testing::PseudoTerminal other;
+        runtime_->linkPort("virtual-robot-2", other.device());
+
+        RobotProcess first;
+        QVERIFY(first.waitUntilReady());
+        QCOMPARE(QFile::symLinkTarget(link("virtual-robot")), first.device);
+        QCOMPARE(first.number, testing::portNumberOf(link("virtual-robot")));
+        RobotProcess second;
+        QVERIFY(second.waitUntilReady());
+        QCOMPARE(QFile::symLinkTarget(link("virtual-robot-3")), second.device);
+        QCOMPARE(second.number, testing::portNumberOf(link("virtual-robot-3")));
+        QCOMPARE(QFile::symLinkTarget(link("virtual-robot-2")), other.device());
+
+        SerialPort port;
+        openRobotPort(port, second);
+        port.setOutput("R");
+        QCOMPARE(withoutTimes(second.takeLines(2)), QStringList({robotLine, "R Right"}));
+        QCOMPARE(first.takeRemainingLines(), QStringList());
+        port.setPortOpen(false);
+
+        // A link pointed elsewhere meanwhile is no longer the robot's to remove.
+        runtime_->linkPort("virtual-robot", other.device());
+        QVERIFY(first.endsCleanlyOn(SIGTERM));
+        QCOMPARE(QFile::symLinkTarget(link("virtual-robot")), other.device());
+        QVERIFY(second.endsCleanlyOn(SIGTERM));
+        QVERIFY(!QFileInfo(link("virtual-robot-3")).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(link("virtual-robot-2")), other.device());
+    }
+
+    void shouldRefuseAFolderThePanelWouldNotUse() {
+        QFile::setPermissions(runtime_->portsFolder(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ExeOwner | QFile::WriteOther |
+                                                           QFile::ExeOther);
+        RobotProcess robot;
+        QVERIFY(robot.process.waitForFinished(10000));
+        QCOMPARE(robot.process.exitCode(), 1);
+        const QString said = QString::fromUtf8(robot.process.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("The virtual ports folder %1 is not used: other "
+                                              "users may write to it")
+                                   .arg(runtime_->portsFolder())),
+                 qPrintable(said));
+        QCOMPARE(QDir(runtime_->portsFolder()).entryList(QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void shouldDoTheSameWithItsWindowOpen() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        RobotProcess robot({}, environment);
+        QVERIFY(robot.waitUntilReady());
+        QCOMPARE(robot.number, testing::portNumberOf(link("virtual-robot")));
+        SerialPort port;
+        openRobotPort(port, robot);
+        port.setOutput("F");
+        port.setPortOpen(false);
+        // With the window, nothing but the ready line goes to standard output.
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+        QVERIFY(robot.endsCleanlyOn(SIGTERM));
+        QVERIFY(!QFileInfo(link("virtual-robot")).isSymLink());
+    }
+
+    void shouldHelpWithoutADisplay() {
+        RobotProcess robot({QStringLiteral("--help")});
+        QVERIFY(robot.process.waitForFinished(10000));
+        QCOMPARE(robot.process.exitCode(), 0);
+        const QString help = QString::fromUtf8(robot.process.readAllStandardOutput());
+        QVERIFY2(help.contains("--headless") && help.contains("Virtual robot ready on port N"),
+                 qPrintable(help));
+    }
+};
+
+QTEST_GUILESS_MAIN(VirtualRobotTest)
+#include "tst_virtual_robot.moc"

@@ -1,0 +1,95 @@
+#include "enlarged.h"
+#include "ico_file.h"
+#include "svg_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <cstdio>
+#include <cstdlib>
+
+// Makes every icon file from one pixel figure: PNGs for the freedesktop icon theme at the
+// figure's size and enlarged by whole factors, a scalable SVG, and a Windows icon file.
+//
+// Usage: tessadrive_make_icons FIGURE.xpm FOLDER
+// Writes FOLDER/hicolor/NxN/apps/NAME.png, FOLDER/hicolor/scalable/apps/NAME.svg and
+// FOLDER/NAME.ico, NAME being the figure's file name without its suffix.
+
+namespace tessadrive {
+
+namespace {
+
+constexpr int pngFactors[] = {1, 2, 3, 4, 8, 16};
+constexpr int icoFactors[] = {1, 2, 3, 16};
+constexpr int largestIco = 256;
+
+void fail(const QString& sentence) {
+    std::fprintf(stderr, "tessadrive_make_icons: %s\n", qPrintable(sentence));
+    std::exit(1);
+}
+
+void write(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void writePng(const QString& path, const QImage& image) {
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, "PNG"))
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// Only a figure of whole pixels can be a bitmap with a mask and a drawing of squares.
+QImage readFigure(const QString& path) {
+    QImage figure(path);
+    if (figure.isNull())
+        fail(QStringLiteral("cannot read the figure %1").arg(path));
+    if (figure.format() != QImage::Format_Indexed8)
+        fail(QStringLiteral("%1 must have at most 256 colours").arg(path));
+    for (const QRgb colour : figure.colorTable()) {
+        if (qAlpha(colour) != 0 && qAlpha(colour) != 255)
+            fail(QStringLiteral("%1 has a partly transparent colour; each colour must be fully "
+                                "opaque or fully transparent")
+                     .arg(path));
+    }
+    return figure;
+}
+
+int run(const QString& figurePath, const QString& folder) {
+    const QImage figure = readFigure(figurePath);
+    const QString name = QFileInfo(figurePath).completeBaseName();
+
+    QList<QImage> icoImages;
+    for (const int factor : pngFactors) {
+        const QImage image = enlarged(figure, factor);
+        writePng(QStringLiteral("%1/hicolor/%2x%3/apps/%4.png")
+                     .arg(folder)
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(name),
+                 image);
+    }
+    for (const int factor : icoFactors) {
+        const QImage image = enlarged(figure, factor);
+        if (image.width() <= largestIco && image.height() <= largestIco)
+            icoImages << image;
+    }
+    write(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(folder, name), svgFile(figure));
+    write(QStringLiteral("%1/%2.ico").arg(folder, name), icoFile(icoImages));
+    return 0;
+}
+
+} // namespace
+
+} // namespace tessadrive
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fprintf(stderr, "Usage: tessadrive_make_icons FIGURE.xpm FOLDER\n");
+        return 2;
+    }
+    return tessadrive::run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+}

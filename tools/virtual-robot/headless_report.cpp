@@ -1,0 +1,33 @@
+#include "headless_report.h"
+
+#include "line_report.h"
+#include "log_line.h"
+#include "pty_endpoint.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace tessadrive {
+
+HeadlessReport::HeadlessReport(PtyEndpoint& line, QObject* parent)
+    : QObject(parent)
+    , out_(stdout) {
+    connect(&line, &PtyEndpoint::byteReceived, this, &HeadlessReport::showByte);
+    connect(&line, &PtyEndpoint::lineSettingsChanged, this, &HeadlessReport::showLineSettings);
+    connect(&line, &PtyEndpoint::failed, this, &HeadlessReport::showFailure);
+}
+
+void HeadlessReport::showByte(char byte, const QTime& time) {
+    out_ << logLine(time, byteMeaning(byte)) << Qt::endl;
+}
+
+void HeadlessReport::showLineSettings(const LineSettings& settings, const QTime& time) {
+    out_ << logLine(time, lineNews(settings)) << Qt::endl;
+}
+
+void HeadlessReport::showFailure(const QString& sentence) {
+    QTextStream(stderr) << sentence << Qt::endl;
+    QCoreApplication::exit(1);
+}
+
+} // namespace tessadrive

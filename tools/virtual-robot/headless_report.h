@@ -1,0 +1,29 @@
+#pragma once
+
+#include "link/line_settings.h"
+
+#include <QObject>
+#include <QTextStream>
+
+namespace tessadrive {
+
+class PtyEndpoint;
+
+// The virtual robot without a window: one line on standard output for each byte that reaches it
+// and each change of the line settings, each with its time and flushed at once, for scripts and
+// tests that read it as it comes.
+class HeadlessReport : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HeadlessReport(PtyEndpoint& line, QObject* parent = nullptr);
+
+private:
+    void showByte(char byte, const QTime& time);
+    void showLineSettings(const LineSettings& settings, const QTime& time);
+    void showFailure(const QString& sentence);
+
+    QTextStream out_;
+};
+
+} // namespace tessadrive

@@ -1,0 +1,28 @@
+#include "log_line.h"
+
+#include <algorithm>
+
+namespace tessadrive {
+
+QString commandName(DriveCommand command) {
+    const auto code = std::ranges::find(driveCommandCodes, command, &DriveCommandCode::command);
+    return QLatin1String(code->name);
+}
+
+QString timeStamp(const QTime& time) {
+    return time.toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString byteMeaning(char byte) {
+    if (const auto command = driveCommandFromByte(byte))
+        return QStringLiteral("%1 %2").arg(QLatin1Char(byte)).arg(commandName(*command));
+    const QString hex =
+        QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
+    return QStringLiteral("0x%1 ignored").arg(hex);
+}
+
+QString logLine(const QTime& time, const QString& text) {
+    return timeStamp(time) + QLatin1Char(' ') + text;
+}
+
+} // namespace tessadrive

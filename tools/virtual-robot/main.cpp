@@ -1,0 +1,104 @@
+#include "exit_signals.h"
+#include "headless_report.h"
+#include "link/failure.h"
+#include "port_link.h"
+#include "pty_endpoint.h"
+#include "robot_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QTextStream>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char* const description =
+    "Tessadrive's virtual robot: try the panel without hardware, and see what it sends.\n"
+    "\n"
+    "It makes a pseudo-terminal and links it into the virtual ports folder\n"
+    "($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when\n"
+    "that name is taken; a link left by an earlier run that died is taken over. It counts its\n"
+    "port number as the panel does and says it first, on standard output and in its window:\n"
+    "  Virtual robot ready on port N (DEVICE)\n"
+    "Type N into the panel's Port No. box and click Open.\n"
+    "\n"
+    "It reads what the panel sends as a small two-wheeled robot's firmware does: F drives\n"
+    "forward, B backward, L and R turn on the spot, S stops, and a command holds until the\n"
+    "next one. Any other byte is shown in hex and ignored.\n"
+    "\n"
+    "Its window shows the robot from above on a floor with a grid and its trail, the last\n"
+    "commands with their times, how many bytes arrived, and the line settings the panel set,\n"
+    "with a warning when they are not 9600 8N1, at which a real robot would read garbage.\n"
+    "\n"
+    "It keeps running while the panel closes and reopens the port. Closing its window,\n"
+    "Ctrl+C, SIGTERM or SIGHUP end it and remove its link.";
+
+const char* const headlessDescription =
+    "No window: print each byte as one line with its time (\"12:00:01.234 F Forward\",\n"
+    "\"12:00:01.300 0x41 ignored\"), and each change of the line settings, with the warning\n"
+    "when they are not 9600 8N1. For scripts and tests; needs no display.";
+
+// Qt's own way to choose the application object: only the window needs a display, so neither
+// --headless nor the help may ask for one.
+bool wantsWindow(int argc, char* argv[]) {
+    for (int index = 1; index < argc; ++index) {
+        for (const char* option :
+             {"--headless", "-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[index], option) == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    tessadrive::ExitSignals exitSignals;
+    const bool window = wantsWindow(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        window ? std::make_unique<QApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessadrive-virtual-robot"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption headless(QStringLiteral("headless"),
+                                      QString::fromUtf8(headlessDescription));
+    parser.addOption(headless);
+    parser.process(*application);
+    exitSignals.quitApplicationOnSignal();
+
+    try {
+        tessadrive::PtyEndpoint line;
+        const tessadrive::PortLink link(line.device());
+        const int number = link.number();
+        if (number == 0)
+            throw tessadrive::Failure(
+                QStringLiteral("The panel does not count the virtual robot's link %1 among its "
+                               "ports, so the virtual robot has ended.")
+                    .arg(link.path()));
+        QTextStream(stdout)
+            << QStringLiteral("Virtual robot ready on port %1 (%2)").arg(number).arg(line.device())
+            << Qt::endl;
+
+        if (parser.isSet(headless)) {
+            const tessadrive::HeadlessReport report(line);
+            return QCoreApplication::exec();
+        }
+        tessadrive::RobotWindow robot(line, link);
+        robot.show();
+        return QCoreApplication::exec();
+    } catch (const tessadrive::Failure& failure) {
+        QTextStream(stderr) << failure.sentence() << Qt::endl;
+        if (window)
+            QMessageBox::critical(nullptr, QStringLiteral("Tessadrive virtual robot"),
+                                  failure.sentence());
+        return 1;
+    }
+}

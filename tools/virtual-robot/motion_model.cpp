@@ -1,0 +1,80 @@
+#include "motion_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tessadrive::motion {
+
+namespace {
+
+constexpr double lowestX = robotRadius;
+constexpr double highestX = floorWidth - robotRadius;
+constexpr double lowestY = robotRadius;
+constexpr double highestY = floorDepth - robotRadius;
+
+double normalisedHeading(double heading) {
+    const double turn = 2 * std::numbers::pi;
+    const double wrapped = std::fmod(heading, turn);
+    return wrapped < 0 ? wrapped + turn : wrapped;
+}
+
+// How much of a step along one axis fits before the body touches a wall.
+double shareBeforeWall(double position, double step, double lowest, double highest) {
+    if (step > 0)
+        return (highest - position) / step;
+    if (step < 0)
+        return (lowest - position) / step;
+    return std::numeric_limits<double>::infinity();
+}
+
+Pose driven(const Pose& pose, double distance) {
+    const double stepX = distance * std::cos(pose.heading);
+    const double stepY = distance * std::sin(pose.heading);
+    const double shareX = shareBeforeWall(pose.x, stepX, lowestX, highestX);
+    const double shareY = shareBeforeWall(pose.y, stepY, lowestY, highestY);
+    const double share = std::min({1.0, shareX, shareY});
+    if (!(share > 0))
+        return pose;
+
+    Pose moved = pose;
+    moved.x = pose.x + share * stepX;
+    moved.y = pose.y + share * stepY;
+    // Put the body exactly on the wall it touched: the next step then finds no room at all and
+    // returns the same pose, instead of creeping on by rounding errors.
+    if (share < 1 && shareX == share)
+        moved.x = stepX > 0 ? highestX : lowestX;
+    if (share < 1 && shareY == share)
+        moved.y = stepY > 0 ? highestY : lowestY;
+    moved.x = std::clamp(moved.x, lowestX, highestX);
+    moved.y = std::clamp(moved.y, lowestY, highestY);
+    return moved;
+}
+
+Pose turned(const Pose& pose, double angle) {
+    Pose moved = pose;
+    moved.heading = normalisedHeading(pose.heading + angle);
+    return moved;
+}
+
+} // namespace
+
+Pose advance(const Pose& pose, DriveCommand command, double seconds) {
+    if (!(seconds > 0))
+        return pose;
+    switch (command) {
+    case DriveCommand::Forward:
+        return driven(pose, driveSpeed * seconds);
+    case DriveCommand::Backward:
+        return driven(pose, -driveSpeed * seconds);
+    case DriveCommand::Left:
+        return turned(pose, turnSpeed * seconds);
+    case DriveCommand::Right:
+        return turned(pose, -turnSpeed * seconds);
+    case DriveCommand::Stop:
+        break;
+    }
+    return pose;
+}
+
+} // namespace tessadrive::motion
