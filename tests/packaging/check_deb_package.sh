@@ -107,12 +107,13 @@ if command -v lintian >/dev/null; then
     # The package is free of errors and warnings alike: a new warning is a fault to look at, and
     # the informational tags (Debian's own build flags) are left to lintian's default of hiding.
     status=0
-    lintian --tag-display-limit 0 "$package" >"$scratch/lintian.log" 2>&1 || status=$?
+    lintian --fail-on error,warning --tag-display-limit 0 "$package" >"$scratch/lintian.log" 2>&1 ||
+        status=$?
     grep -v '^running with root privileges' "$scratch/lintian.log" || true
-    # 1 means it found errors, which the lines show; anything else, that it could not look.
-    [[ $status -le 1 ]] || fail "lintian could not check the package (exit status $status)"
     grep -qE '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
     grep -qE '^W: ' "$scratch/lintian.log" && fail "lintian reports warnings"
+    # 2 means it found what the lines above show; 1, that it could not look at the package.
+    [[ $status -eq 0 || $status -eq 2 ]] || fail "lintian could not check the package"
 else
     echo "lintian is not installed; that check is skipped"
 fi
