@@ -124,6 +124,40 @@ private slots:
         QCOMPARE(read, sizes);
     }
 
+    // The macOS bundle's icon: big-endian elements of a type and a length, each type a PNG of its
+    // own size; together they cover every size Finder and the Dock use, on Retina screens too.
+    void shouldDrawTheFigureInTheMacIcon() {
+        const QByteArray file = contentsOf(icons + "/tessadrive.icns");
+        const auto longWord = [&](qsizetype at) {
+            return qFromBigEndian<quint32>(file.data() + at);
+        };
+        QVERIFY(file.size() > 8);
+        QCOMPARE(file.left(4), "icns");
+        QCOMPARE(longWord(4), quint32(file.size()));
+
+        const QMap<QByteArray, int> sizeOfType{
+            {"icp4", 16},  {"ic11", 32},  {"icp5", 32},  {"ic12", 64},  {"ic07", 128},
+            {"ic13", 256}, {"ic08", 256}, {"ic14", 512}, {"ic09", 512}, {"ic10", 1024},
+        };
+        QSet<QByteArray> found;
+        for (qsizetype at = 8; at < file.size();) {
+            QVERIFY(at + 8 <= file.size());
+            const QByteArray type = file.mid(at, 4);
+            const quint32 length = longWord(at + 4);
+            QVERIFY2(sizeOfType.contains(type), type.constData());
+            QVERIFY(length > 8 && at + length <= quint32(file.size()));
+            QVERIFY2(!found.contains(type), type.constData());
+            found << type;
+
+            const QImage image = QImage::fromData(file.mid(at + 8, length - 8), "PNG");
+            QCOMPARE(image.size(), QSize(sizeOfType[type], sizeOfType[type]));
+            const QString difference = tessadrive::testing::differenceFromIconFigure(image);
+            QVERIFY2(difference.isEmpty(), qPrintable(type + ": " + difference));
+            at += length;
+        }
+        QCOMPARE(found.size(), sizeOfType.size());
+    }
+
     void shouldNameTheProgramAndItsIconInTheDesktopEntry() {
         QMap<QString, QString> entry;
         for (const QByteArray& line : contentsOf(TESSADRIVE_DESKTOP_FILE).split('\n')) {

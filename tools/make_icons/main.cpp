@@ -1,4 +1,5 @@
 #include "enlarged.h"
+#include "icns_file.h"
 #include "ico_file.h"
 #include "svg_file.h"
 
@@ -10,11 +11,11 @@
 #include <cstdlib>
 
 // Makes every icon file from one pixel figure: PNGs for the freedesktop icon theme at the
-// figure's size and enlarged by whole factors, a scalable SVG, and a Windows icon file.
+// figure's size and enlarged by whole factors, a scalable SVG, a Windows icon file and a macOS one.
 //
 // Usage: tessadrive_make_icons FIGURE.xpm FOLDER
-// Writes FOLDER/hicolor/NxN/apps/NAME.png, FOLDER/hicolor/scalable/apps/NAME.svg and
-// FOLDER/NAME.ico, NAME being the figure's file name without its suffix.
+// Writes FOLDER/hicolor/NxN/apps/NAME.png, FOLDER/hicolor/scalable/apps/NAME.svg,
+// FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the figure's file name without its suffix.
 
 namespace tessadrive {
 
@@ -47,6 +48,9 @@ QImage readFigure(const QString& path) {
     QImage figure(path);
     if (figure.isNull())
         fail(QStringLiteral("cannot read the figure %1").arg(path));
+    // Every icon format holds square images.
+    if (figure.width() != figure.height())
+        fail(QStringLiteral("%1 must be square").arg(path));
     if (figure.format() != QImage::Format_Indexed8)
         fail(QStringLiteral("%1 must have at most 256 colours").arg(path));
     for (const QRgb colour : figure.colorTable()) {
@@ -79,6 +83,10 @@ int run(const QString& figurePath, const QString& folder) {
     }
     write(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(folder, name), svgFile(figure));
     write(QStringLiteral("%1/%2.ico").arg(folder, name), icoFile(icoImages));
+    const QByteArray icns = icnsFile(figure);
+    if (icns.isEmpty())
+        fail(QStringLiteral("cannot make the macOS icon from %1").arg(figurePath));
+    write(QStringLiteral("%1/%2.icns").arg(folder, name), icns);
     return 0;
 }
 
