@@ -2,11 +2,23 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_LINUX
+#include "process/exit_signals.h"
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_LINUX
+    // Logging out or `kill` then closes the port and removes its lock file, as closing the window
+    // does; it has to exist before the application's threads.
+    tessadrive::ExitSignals exitSignals;
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessadrive"));
     // Wayland compositors find the window's icon through the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSADRIVE_APP_ID));
+#ifdef Q_OS_LINUX
+    exitSignals.quitApplicationOnSignal();
+#endif
     tessadrive::Form1 window;
     window.show();
     return QApplication::exec();

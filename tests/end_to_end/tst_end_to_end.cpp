@@ -12,6 +12,7 @@
 #include "xdotool.h"
 
 #include <QtTest>
+#include <csignal>
 
 using namespace tessadrive;
 
@@ -180,7 +181,15 @@ private slots:
         QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
-    void shouldEndAndFreeThePortWhenTheUserClosesTheWindow() {
+    void shouldEndAndFreeThePort_data() {
+        QTest::addColumn<int>("signalNumber"); // 0: the user closes the window
+        QTest::newRow("window closed by the user") << 0;
+        QTest::newRow("terminated, as at log-out") << SIGTERM;
+        QTest::newRow("hung up") << SIGHUP;
+        QTest::newRow("interrupted") << SIGINT;
+    }
+    void shouldEndAndFreeThePort() {
+        QFETCH(int, signalNumber);
         testing::PseudoTerminal line;
         const int number = linkPort(line);
         QVERIFY(number > 0);
@@ -191,7 +200,10 @@ private slots:
         const QString lock = lockFilePath(line.device());
         QVERIFY2(QFile::exists(lock), qPrintable(lock));
 
-        QVERIFY(x_->askToClose(window_));
+        if (signalNumber == 0)
+            QVERIFY(x_->askToClose(window_));
+        else
+            QCOMPARE(::kill(static_cast<pid_t>(panel_->processId()), signalNumber), 0);
         QVERIFY(panel_->waitForFinished(5000));
         QCOMPARE(panel_->exitStatus(), QProcess::NormalExit);
         QCOMPARE(panel_->exitCode(), 0);

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -31,11 +33,24 @@ pid_t endedProcess() {
     return child;
 }
 
+// Pseudo-terminals' numbers come back: a program killed earlier on one of the same number may
+// have left its lock file.
+void removeIfStale(const QString& lockFile) {
+    QFile file(lockFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const auto owner = static_cast<pid_t>(file.readLine().trimmed().toLongLong());
+    file.close();
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
+        QFile::remove(lockFile);
+}
+
 // A lock file as a program of root leaves it in the shared, sticky lock folder when it is killed.
 class LeftLockFile {
 public:
     explicit LeftLockFile(const QString& device)
         : path_(lockFilePath(device)) {
+        removeIfStale(path_);
         QFile file(path_);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             qFatal("cannot write the lock file %s", qPrintable(path_));

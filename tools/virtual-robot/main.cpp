@@ -1,7 +1,7 @@
-#include "exit_signals.h"
 #include "headless_report.h"
 #include "link/failure.h"
 #include "port_link.h"
+#include "process/exit_signals.h"
 #include "pty_endpoint.h"
 #include "robot_window.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_descriptor.h"
 #include "link/line_settings.h"
+#include "process/file_descriptor.h"
 
 #include <QObject>
 #include <QString>

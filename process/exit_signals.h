@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_descriptor.h"
+#include "process/file_descriptor.h"
 
 #include <csignal>
 #include <memory>
