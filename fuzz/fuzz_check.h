@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +16,11 @@ inline void require(bool holds, const char* property, const QString& input) {
     std::fprintf(stderr, "property broken: %s\ninput: \"%s\"\n", property,
                  input.toUtf8().constData());
     std::abort();
+}
+
+// The input as a user or a file would give it: UTF-8, malformed sequences replaced.
+inline QString textOf(const std::uint8_t* data, std::size_t size) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
 } // namespace tessadrive::fuzzing

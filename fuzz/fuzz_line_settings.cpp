@@ -10,10 +10,10 @@
 using tessadrive::Failure;
 using tessadrive::LineSettings;
 using tessadrive::fuzzing::require;
+using tessadrive::fuzzing::textOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = textOf(data, size);
     try {
         const LineSettings settings = LineSettings::parse(text);
         require(text.count(u',') == 3, "settings have four fields", text);

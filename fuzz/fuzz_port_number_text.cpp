@@ -12,10 +12,10 @@
 using tessadrive::Failure;
 using tessadrive::toPortNumber;
 using tessadrive::fuzzing::require;
+using tessadrive::fuzzing::textOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = textOf(data, size);
     static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+$"));
     const QString plain = text.trimmed();
     const bool looksPlain = plainNumber.match(plain).hasMatch();

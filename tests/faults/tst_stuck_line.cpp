@@ -1,10 +1,9 @@
 #include "link/serial_port.h"
-#include "panel/form1.h"
-#include "support/message_box_catcher.h"
+#include "process/file_descriptor.h"
 #include "support/port_lookup.h"
-#include "support/private_runtime.h"
 #include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -26,7 +25,7 @@ class StuckLineTest : public QObject {
 
 private:
     QPushButton* button(int index) const {
-        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+        return panel_->form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
     }
     bool isOpenState() const {
         return !button(1)->isEnabled() && button(2)->isEnabled() && button(3)->isEnabled();
@@ -68,35 +67,39 @@ private:
         return {std::chrono::milliseconds(clock.elapsed()), testing::processorTimeUsed() - before};
     }
 
-    std::unique_ptr<testing::PrivateRuntime> runtime_;
-    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<testing::ShownForm1> panel_;
+
+    // Opens the panel on `line` beside a second writer of its device, which has to come first:
+    // the panel then takes the device for itself.
+    void openBesideAWriter(testing::PseudoTerminal& line) {
+        writer_ = FileDescriptor(
+            ::open(qPrintable(line.device()), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        QVERIFY(writer_.isValid());
+        number_ = testing::portNumberOf(panel_->runtime.linkPort("robot", line.device()));
+        panel_->form.findChild<QLineEdit*>("Text1")->setText(QString::number(number_));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(isOpenState());
+    }
+
+    FileDescriptor writer_;
+    int number_ = 0;
 
 private slots:
     void init() {
-        runtime_ = std::make_unique<testing::PrivateRuntime>();
-        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        panel_ = std::make_unique<testing::ShownForm1>();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
     }
     void cleanup() {
-        form_.reset();
-        catcher_.reset();
-        runtime_.reset();
+        panel_.reset();
+        writer_ = FileDescriptor();
     }
 
     void shouldFailInBoundedTimeDropTheCommandAndRecover() {
         testing::PseudoTerminal line;
-        // A second writer, opened before the panel takes the device exclusively.
-        const int writer =
-            ::open(qPrintable(line.device()), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(writer >= 0);
-        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
-        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
-        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
-        QTest::mouseClick(button(1), Qt::LeftButton);
-        QVERIFY(isOpenState());
+        openBesideAWriter(line);
+        QVERIFY(!QTest::currentTestFailed());
+        const int writer = writer_.get();
+        const int number = number_;
 
         // Twice, so that a failed send is seen to leave the port as it was. Discarding what was
         // not sent flushes the line's queue, so each round fills it again.
@@ -112,20 +115,20 @@ private slots:
             // Waiting is sleeping: the click must not spin through its second.
             QVERIFY2(stuck.processorTime < SerialPort::writeTimeout / 2,
                      qPrintable(QString::number(stuck.processorTime.count())));
-            QVERIFY2(catcher_->texts.value(0).startsWith(
+            QVERIFY2(panel_->catcher.texts.value(0).startsWith(
                          QStringLiteral("Port %1 (%2) did not take the command \"%3\" within")
                              .arg(number)
                              .arg(line.device(), letter)),
-                     qPrintable(catcher_->texts.join('\n')));
-            QVERIFY2(catcher_->texts[0].contains("so it was not sent"),
-                     qPrintable(catcher_->texts[0]));
-            QCOMPARE(catcher_->texts.size(), 1);
-            catcher_->texts.clear();
+                     qPrintable(panel_->catcher.texts.join('\n')));
+            QVERIFY2(panel_->catcher.texts[0].contains("so it was not sent"),
+                     qPrintable(panel_->catcher.texts[0]));
+            QCOMPARE(panel_->catcher.texts.size(), 1);
+            panel_->catcher.texts.clear();
             QVERIFY(isOpenState());
 
             // The window goes on after such a click.
             bool timerRan = false;
-            QTimer::singleShot(0, form_.get(), [&timerRan] { timerRan = true; });
+            QTimer::singleShot(0, &panel_->form, [&timerRan] { timerRan = true; });
             QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
         }
 
@@ -137,7 +140,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(line.read(), QByteArray());
         QTest::mouseClick(button(6), Qt::LeftButton);
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(line.readExactly(1), QByteArray("R"));
         QCOMPARE(line.read(), QByteArray());
 
@@ -153,20 +156,14 @@ private slots:
 
     void shouldCloseInBoundedTimeWhileTheLineIsStuck() {
         testing::PseudoTerminal line;
-        const int writer =
-            ::open(qPrintable(line.device()), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(writer >= 0);
-        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
-        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
-        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
-        QTest::mouseClick(button(1), Qt::LeftButton);
-        QVERIFY(isOpenState());
+        openBesideAWriter(line);
+        QVERIFY(!QTest::currentTestFailed());
         QTest::mouseClick(button(3), Qt::LeftButton);
-        QVERIFY(fillLine(writer) > 0);
+        QVERIFY(fillLine(writer_.get()) > 0);
 
         QVERIFY(click(2).elapsed < 5s);
         QVERIFY(button(1)->isEnabled());
-        QVERIFY(catcher_->texts.isEmpty());
+        QVERIFY(panel_->catcher.texts.isEmpty());
         QCOMPARE(line.read().left(1), QByteArray("F"));
     }
 };

@@ -1,10 +1,9 @@
-#include "panel/form1.h"
-#include "support/message_box_catcher.h"
 #include "support/port_lookup.h"
-#include "support/private_runtime.h"
 #include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>
@@ -22,7 +21,7 @@ class VanishedDeviceTest : public QObject {
 
 private:
     QPushButton* button(int index) const {
-        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+        return panel_->form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
     }
     bool isOpenState() const {
         return !button(1)->isEnabled() && button(2)->isEnabled() && button(3)->isEnabled();
@@ -32,11 +31,11 @@ private:
     }
 
     void openPortOf(testing::PseudoTerminal& line, const QString& name) {
-        const int number = testing::portNumberOf(runtime_->linkPort(name, line.device()));
+        const int number = testing::portNumberOf(panel_->runtime.linkPort(name, line.device()));
         QVERIFY(number > 0);
-        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
+        panel_->form.findChild<QLineEdit*>("Text1")->setText(QString::number(number));
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QVERIFY2(isOpenState(), qPrintable(catcher_->texts.join('\n')));
+        QVERIFY2(isOpenState(), qPrintable(panel_->catcher.texts.join('\n')));
     }
 
     // What one second of the event loop costs: error signals seen and processor time used.
@@ -45,7 +44,7 @@ private:
         std::chrono::microseconds processorTime{};
     };
     Cost costOfOneSecond() {
-        QSignalSpy errors(form_->findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
+        QSignalSpy errors(panel_->form.findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
         const auto before = testing::processorTimeUsed();
         QTest::qWait(1000);
         return {errors.size(), testing::processorTimeUsed() - before};
@@ -54,23 +53,14 @@ private:
     // A flood keeps a core busy for the whole second; an idle loop uses a few milliseconds.
     static constexpr auto idleBound = 200ms;
 
-    std::unique_ptr<testing::PrivateRuntime> runtime_;
-    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<testing::ShownForm1> panel_;
 
 private slots:
     void init() {
-        runtime_ = std::make_unique<testing::PrivateRuntime>();
-        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        panel_ = std::make_unique<testing::ShownForm1>();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
     }
-    void cleanup() {
-        form_.reset();
-        catcher_.reset();
-        runtime_.reset();
-    }
+    void cleanup() { panel_.reset(); }
 
     void shouldFailTheNextClickWithOneSentenceAndStayUsable_data() {
         QTest::addColumn<bool>("sentBefore");
@@ -82,7 +72,7 @@ private slots:
         auto line = std::make_unique<testing::PseudoTerminal>();
         const QString device = line->device();
         openPortOf(*line, "robot");
-        const int number = form_->findChild<QLineEdit*>("Text1")->text().toInt();
+        const int number = panel_->form.findChild<QLineEdit*>("Text1")->text().toInt();
         if (sentBefore) {
             QTest::mouseClick(button(3), Qt::LeftButton);
             QCOMPARE(line->readExactly(1), QByteArray("F"));
@@ -96,8 +86,8 @@ private slots:
                            "Open.")
                 .arg(number)
                 .arg(device);
-        QCOMPARE(catcher_->texts, QStringList{expected});
-        QCOMPARE(catcher_->titles, QStringList{"Tessadrive"});
+        QCOMPARE(panel_->catcher.texts, QStringList{expected});
+        QCOMPARE(panel_->catcher.titles, QStringList{"Tessadrive"});
         QVERIFY(isOpenState());
 
         // Every further click says the same, and none of them brings the flood back.
@@ -106,17 +96,17 @@ private slots:
         QVERIFY2(cost.processorTime < idleBound,
                  qPrintable(QString::number(cost.processorTime.count())));
         QTest::mouseClick(button(3), Qt::LeftButton);
-        QCOMPARE(catcher_->texts, (QStringList{expected, expected}));
+        QCOMPARE(panel_->catcher.texts, (QStringList{expected, expected}));
 
         QTest::mouseClick(button(2), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), 2);
+        QCOMPARE(panel_->catcher.texts.size(), 2);
         QVERIFY(isClosedState());
 
         testing::PseudoTerminal replacement;
         openPortOf(replacement, "robot-2");
         QTest::mouseClick(button(5), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("L"));
-        QCOMPARE(catcher_->texts.size(), 2);
+        QCOMPARE(panel_->catcher.texts.size(), 2);
     }
 
     void shouldNotSpinWhileNobodyClicks() {
@@ -130,32 +120,41 @@ private slots:
         QVERIFY2(cost.errors <= 1, qPrintable(QString::number(cost.errors)));
         QVERIFY2(cost.processorTime < idleBound,
                  qPrintable(QString::number(cost.processorTime.count())));
-        QVERIFY(catcher_->texts.isEmpty());
+        QVERIFY(panel_->catcher.texts.isEmpty());
         QVERIFY(isOpenState());
 
         QTest::mouseClick(button(3), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), 1);
-        QVERIFY2(catcher_->texts[0].contains("went away while it was open"),
-                 qPrintable(catcher_->texts[0]));
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
+                 qPrintable(panel_->catcher.texts[0]));
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(isClosedState());
     }
 
     void shouldSayTheLinkIsGoneWhenOpenedAgainAfterItsProgramEnded() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        const QString link = runtime_->linkPort("robot", line->device());
+        const QString link = panel_->runtime.linkPort("robot", line->device());
         openPortOf(*line, "robot");
         line.reset();
         QTest::mouseClick(button(3), Qt::LeftButton);
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(isClosedState());
 
-        // The device behind the link is gone for good: the link dangles now.
+        // The device behind the link is gone for good: the link dangles now. Tests running beside
+        // this one may get the freed number at once, so the link goes to a number past the
+        // system's limit, which no pseudo-terminal can have.
+        QFile limit(QStringLiteral("/proc/sys/kernel/pty/max"));
+        QVERIFY(limit.open(QIODevice::ReadOnly));
+        const QString neverThere = "/dev/pts/" + QString::fromLatin1(limit.readAll().trimmed());
+        QVERIFY(!QFile::exists(neverThere));
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(neverThere, link));
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), 2);
-        QVERIFY2(catcher_->texts[1].contains(link + ") is gone: the program that offered it has "
-                                                    "ended"),
-                 qPrintable(catcher_->texts[1]));
+        QCOMPARE(panel_->catcher.texts.size(), 2);
+        QVERIFY2(panel_->catcher.texts[1].contains(link +
+                                                   ") is gone: the program that offered it has "
+                                                   "ended"),
+                 qPrintable(panel_->catcher.texts[1]));
         QVERIFY(isClosedState());
     }
 };

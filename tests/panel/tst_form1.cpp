@@ -1,9 +1,7 @@
 #include "link/port_numbering.h"
-#include "panel/form1.h"
-#include "support/message_box_catcher.h"
 #include "support/port_lookup.h"
-#include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,9 +16,9 @@ class Form1Test : public QObject {
 
 private:
     QPushButton* button(int index) const {
-        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+        return panel_->form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
     }
-    QLineEdit* box() const { return form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QLineEdit* box() const { return panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
     QList<bool> enabledFlags() const {
         QList<bool> flags;
@@ -33,42 +31,33 @@ private:
 
     // Links `line` as a virtual port and types its number into the box.
     void typePortOf(testing::PseudoTerminal& line, const QString& name = QStringLiteral("robot")) {
-        const int number = testing::portNumberOf(runtime_->linkPort(name, line.device()));
+        const int number = testing::portNumberOf(panel_->runtime.linkPort(name, line.device()));
         QVERIFY(number > 0);
         box()->setText(QString::number(number));
     }
 
     void openPortOf(testing::PseudoTerminal& line) {
         typePortOf(line);
-        const qsizetype reports = catcher_->texts.size();
+        const qsizetype reports = panel_->catcher.texts.size();
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), reports);
+        QCOMPARE(panel_->catcher.texts.size(), reports);
         QCOMPARE(enabledFlags(), openState);
     }
 
-    std::unique_ptr<testing::PrivateRuntime> runtime_;
-    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<testing::ShownForm1> panel_;
 
 private slots:
     void init() {
-        runtime_ = std::make_unique<testing::PrivateRuntime>();
-        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        panel_ = std::make_unique<testing::ShownForm1>();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
     }
-    void cleanup() {
-        form_.reset();
-        catcher_.reset();
-        runtime_.reset();
-    }
+    void cleanup() { panel_.reset(); }
 
     void shouldStartClosedWithFourInTheBox() {
         QCOMPARE(enabledFlags(), closedState);
         QCOMPARE(box()->text(), "4");
         QVERIFY(box()->isEnabled());
-        QCOMPARE(form_->windowTitle(), "Tessadrive");
+        QCOMPARE(panel_->form.windowTitle(), "Tessadrive");
     }
 
     void shouldOpenPortFourWithTheInitialText() {
@@ -77,12 +66,12 @@ private slots:
             QSKIP("this machine has four serial ports of its own");
         // Links that sort first take the numbers before 4; a dangling link counts like any.
         for (int filler = systemPorts + 1; filler < 4; ++filler)
-            runtime_->linkPort(QStringLiteral("0-filler-%1").arg(filler), "/nonexistent");
+            panel_->runtime.linkPort(QStringLiteral("0-filler-%1").arg(filler), "/nonexistent");
         testing::PseudoTerminal line;
-        QCOMPARE(testing::portNumberOf(runtime_->linkPort("robot", line.device())), 4);
+        QCOMPARE(testing::portNumberOf(panel_->runtime.linkPort("robot", line.device())), 4);
 
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(enabledFlags(), openState);
         QTest::mouseClick(button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("S"));
@@ -101,7 +90,7 @@ private slots:
         QTest::mouseClick(button(2), Qt::LeftButton);
         QCOMPARE(enabledFlags(), closedState);
         QCOMPARE(line.read(), QByteArray());
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
     }
 
     void shouldReportTextsThatAreNoPortAndStayClosed_data() {
@@ -140,11 +129,12 @@ private slots:
         box()->setText(text);
 
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QCOMPARE(catcher_->titles, QStringList{"Tessadrive"});
-        QCOMPARE(catcher_->texts.size(), 1);
-        QVERIFY2(catcher_->texts[0].startsWith(sentence), qPrintable(catcher_->texts[0]));
+        QCOMPARE(panel_->catcher.titles, QStringList{"Tessadrive"});
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QVERIFY2(panel_->catcher.texts[0].startsWith(sentence),
+                 qPrintable(panel_->catcher.texts[0]));
         QCOMPARE(enabledFlags(), closedState);
-        QVERIFY(form_->isVisible());
+        QVERIFY(panel_->form.isVisible());
         QCOMPARE(line.read(), QByteArray());
 
         // The panel keeps running: the corrected number opens.
@@ -156,7 +146,7 @@ private slots:
     void shouldReadTheBoxAfreshOnlyAtOpen() {
         testing::PseudoTerminal first;
         testing::PseudoTerminal second;
-        runtime_->linkPort("robot", first.device());
+        panel_->runtime.linkPort("robot", first.device());
         typePortOf(second, "robot-2");
         const QString secondNumber = box()->text();
         openPortOf(first);
@@ -190,13 +180,13 @@ private slots:
         line.reset();
 
         QTest::mouseClick(button(3), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), 1);
-        QVERIFY2(catcher_->texts[0].contains("went away while it was open"),
-                 qPrintable(catcher_->texts[0]));
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
+                 qPrintable(panel_->catcher.texts[0]));
         QCOMPARE(enabledFlags(), openState);
 
         QTest::mouseClick(button(2), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), 1);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
         QCOMPARE(enabledFlags(), closedState);
 
         testing::PseudoTerminal replacement;
@@ -213,9 +203,9 @@ private slots:
         other.setPortOpen(true);
 
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QCOMPARE(catcher_->texts.size(), 1);
-        QVERIFY2(catcher_->texts[0].contains("is in use by another program"),
-                 qPrintable(catcher_->texts[0]));
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QVERIFY2(panel_->catcher.texts[0].contains("is in use by another program"),
+                 qPrintable(panel_->catcher.texts[0]));
         QCOMPARE(enabledFlags(), closedState);
     }
 };

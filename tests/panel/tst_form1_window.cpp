@@ -1,10 +1,8 @@
-#include "panel/form1.h"
 #include "support/form1_layout.h"
 #include "support/icon_figure.h"
-#include "support/message_box_catcher.h"
 #include "support/port_lookup.h"
-#include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -20,7 +18,7 @@ class Form1WindowTest : public QObject {
 
 private:
     template <typename Control = QWidget> Control* control(const QString& name) const {
-        auto* found = form_->findChild<Control*>(name);
+        auto* found = panel_->form.findChild<Control*>(name);
         if (!found)
             qFatal("no control %s", qPrintable(name));
         return found;
@@ -40,34 +38,25 @@ private:
     }
 
     void openPortOf(testing::PseudoTerminal& line) {
-        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+        const int number = testing::portNumberOf(panel_->runtime.linkPort("robot", line.device()));
         QVERIFY(number > 0);
         control<QLineEdit>("Text1")->setText(QString::number(number));
         button(1)->click();
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
         QVERIFY(button(2)->isEnabled());
     }
 
-    void press(Qt::Key key) { QTest::keyClick(form_->windowHandle(), key); }
+    void press(Qt::Key key) { QTest::keyClick(panel_->form.windowHandle(), key); }
 
-    std::unique_ptr<testing::PrivateRuntime> runtime_;
-    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<testing::ShownForm1> panel_;
 
 private slots:
     void init() {
-        runtime_ = std::make_unique<testing::PrivateRuntime>();
-        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        panel_ = std::make_unique<testing::ShownForm1>();
+        panel_->form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel_->form));
     }
-    void cleanup() {
-        form_.reset();
-        catcher_.reset();
-        runtime_.reset();
-    }
+    void cleanup() { panel_.reset(); }
 
     void shouldPlaceEveryControl_data() {
         QTest::addColumn<QString>("name");
@@ -79,24 +68,24 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         const QWidget* placed = control(name);
-        QCOMPARE(placed->parentWidget(), form_.get());
+        QCOMPARE(placed->parentWidget(), &panel_->form);
         QCOMPARE(placed->geometry(), geometry);
         QVERIFY(placed->isVisible());
     }
 
     void shouldHaveAFixedClientArea() {
-        QCOMPARE(form_->size(), testing::clientArea);
-        QCOMPARE(form_->minimumSize(), testing::clientArea);
-        QCOMPARE(form_->maximumSize(), testing::clientArea);
-        QCOMPARE(form_->windowHandle()->minimumSize(), testing::clientArea);
-        QCOMPARE(form_->windowHandle()->maximumSize(), testing::clientArea);
+        QCOMPARE(panel_->form.size(), testing::clientArea);
+        QCOMPARE(panel_->form.minimumSize(), testing::clientArea);
+        QCOMPARE(panel_->form.maximumSize(), testing::clientArea);
+        QCOMPARE(panel_->form.windowHandle()->minimumSize(), testing::clientArea);
+        QCOMPARE(panel_->form.windowHandle()->maximumSize(), testing::clientArea);
         // Under high-DPI scaling the window grows as a whole, in the same proportions.
-        const qreal ratio = form_->windowHandle()->devicePixelRatio();
-        QCOMPARE(form_->grab().size(), testing::clientArea * ratio);
+        const qreal ratio = panel_->form.windowHandle()->devicePixelRatio();
+        QCOMPARE(panel_->form.grab().size(), testing::clientArea * ratio);
     }
 
     void shouldOfferMinimizeAndCloseButNoMaximize() {
-        const Qt::WindowFlags flags = form_->windowFlags();
+        const Qt::WindowFlags flags = panel_->form.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -104,7 +93,7 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(form_->windowTitle(), "Tessadrive");
+        QCOMPARE(panel_->form.windowTitle(), "Tessadrive");
     }
 
     void shouldRefuseAResize_data() {
@@ -116,19 +105,19 @@ private slots:
     void shouldRefuseAResize() {
         QFETCH(QSize, wanted);
         const QList<QRect> before = controlGeometries();
-        form_->resize(wanted);
+        panel_->form.resize(wanted);
         QCoreApplication::processEvents();
-        QCOMPARE(form_->size(), testing::clientArea);
+        QCOMPARE(panel_->form.size(), testing::clientArea);
         QCOMPARE(controlGeometries(), before);
     }
 
     void shouldKeepTheControlsInPlaceWhenMinimizedAndRestored() {
         const QList<QRect> before = controlGeometries();
-        form_->showMinimized();
-        QTRY_VERIFY(form_->isMinimized());
-        form_->showNormal();
-        QTRY_VERIFY(!form_->isMinimized());
-        QCOMPARE(form_->size(), testing::clientArea);
+        panel_->form.showMinimized();
+        QTRY_VERIFY(panel_->form.isMinimized());
+        panel_->form.showNormal();
+        QTRY_VERIFY(!panel_->form.isMinimized());
+        QCOMPARE(panel_->form.size(), testing::clientArea);
         QCOMPARE(controlGeometries(), before);
     }
 
@@ -162,9 +151,9 @@ private slots:
     void shouldUseTheWindowsDefaultFontInButtons() {
         for (int index = 1; index <= 7; ++index) {
             QVERIFY(!button(index)->testAttribute(Qt::WA_SetFont));
-            QCOMPARE(button(index)->font(), form_->font());
+            QCOMPARE(button(index)->font(), panel_->form.font());
         }
-        QVERIFY(!form_->testAttribute(Qt::WA_SetFont));
+        QVERIFY(!panel_->form.testAttribute(Qt::WA_SetFont));
     }
 
     void shouldFitTheTextsIntoTheirControls_data() {
@@ -250,12 +239,12 @@ private slots:
     void shouldPressTheFocusedButtonWithSpaceAndEnter() {
         QFETCH(Qt::Key, key);
         testing::PseudoTerminal line;
-        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+        const int number = testing::portNumberOf(panel_->runtime.linkPort("robot", line.device()));
         control<QLineEdit>("Text1")->setText(QString::number(number));
 
         // Right after start the key opens the port, since Open has the focus.
         press(key);
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
         QVERIFY(button(2)->isEnabled());
         QCOMPARE(line.read(), QByteArray());
 
@@ -269,7 +258,7 @@ private slots:
         button(2)->setFocus(Qt::TabFocusReason);
         press(key);
         QVERIFY(button(1)->isEnabled());
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
     }
 
     void shouldShowTheFigureAsWindowIcon_data() {
@@ -279,7 +268,7 @@ private slots:
     }
     void shouldShowTheFigureAsWindowIcon() {
         QFETCH(int, size);
-        const QIcon icon = form_->windowIcon();
+        const QIcon icon = panel_->form.windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(image.size(), QSize(size, size));
