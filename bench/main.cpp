@@ -19,7 +19,7 @@ namespace {
 
 struct StartupSeries {
     Samples untilDrawn;
-    Samples peakResidentMiB; // in mebibytes, carried as "milliseconds" only for the median
+    Series<double> peakResidentMiB;
 };
 
 // Alternates the two programs so that neither gets the warmer caches.
@@ -33,15 +33,14 @@ std::pair<StartupSeries, StartupSeries> measureStartups(int runs) {
             if (!startup)
                 return {};
             series->untilDrawn.add(startup->untilDrawn);
-            series->peakResidentMiB.add(
-                Samples::Duration(static_cast<double>(startup->peakResidentKiB) / 1024.0));
+            series->peakResidentMiB.add(static_cast<double>(startup->peakResidentKiB) / 1024.0);
         }
     }
     return {panel, reference};
 }
 
-QString mebibytes(Samples::Duration value) {
-    return QStringLiteral("%1 MiB").arg(value.count(), 0, 'f', 1);
+QString mebibytes(double value) {
+    return QStringLiteral("%1 MiB").arg(value, 0, 'f', 1);
 }
 
 QString processorSeconds(std::chrono::duration<double> time) {
@@ -80,7 +79,7 @@ int main(int argc, char* argv[]) {
             report.note(QStringLiteral("skipped: needs an X server with a plain root window; run "
                                        "it through scripts/bench"));
         } else {
-            const auto compared = [](Samples::Duration own, Samples::Duration theirs) {
+            const auto compared = [](auto own, auto theirs) {
                 return QStringLiteral("<= the reference (%1%2%)")
                     .arg(own >= theirs ? "+" : "")
                     .arg((own / theirs - 1.0) * 100.0, 0, 'f', 1);

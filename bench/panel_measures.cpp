@@ -64,7 +64,7 @@ struct OpenPanel {
 };
 
 // From the release of a click on `button` until its byte arrives.
-Samples::Duration timeClick(QPushButton* button, ByteClock& line) {
+Duration timeClick(QPushButton* button, ByteClock& line) {
     QTest::mousePress(button, Qt::LeftButton);
     const Clock::time_point released = Clock::now();
     QTest::mouseRelease(button, Qt::LeftButton);
@@ -137,7 +137,7 @@ OpenCloseFigures measureOpenClose(ByteClock& line, int cycles) {
     const auto timed = [](QPushButton* button) {
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
-        return Samples::Duration(Clock::now() - start);
+        return Duration(Clock::now() - start);
     };
     OpenCloseFigures figures;
     for (int cycle = 0; cycle < cycles; ++cycle) {

@@ -7,6 +7,11 @@ namespace {
 constexpr int whatWidth = 48;
 constexpr int valueWidth = 11;
 
+QString milliseconds(Duration duration) {
+    const double value = duration.count();
+    return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 10 ? 3 : 1);
+}
+
 } // namespace
 
 Report::Report(QTextStream& out)
@@ -20,11 +25,6 @@ void Report::heading(const QString& text) {
                 .arg("p99", valueWidth)
                 .arg("max", valueWidth)
          << "   target\n";
-}
-
-QString Report::milliseconds(Samples::Duration duration) {
-    const double value = duration.count();
-    return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 10 ? 3 : 1);
 }
 
 void Report::timings(const QString& what, const Samples& samples, const QString& target,

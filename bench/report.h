@@ -21,8 +21,6 @@ public:
                 std::optional<bool> met = std::nullopt);
     void note(const QString& text);
 
-    static QString milliseconds(Samples::Duration duration);
-
 private:
     void row(const QString& what, const QStringList& values, const QString& target,
              std::optional<bool> met);

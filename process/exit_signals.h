@@ -10,7 +10,8 @@ class QSocketNotifier;
 namespace tessadrive {
 
 // Turns Ctrl+C (SIGINT), SIGTERM and SIGHUP into an orderly quit of the application, so that
-// everything is cleaned up on the way out as after a normal exit (the port's link above all).
+// everything is cleaned up on the way out as after a normal exit: a port closed and its lock
+// file removed, a virtual port's link taken away.
 //
 // The signals are blocked and read from a signalfd in the event loop, so no handler runs at an
 // unsafe moment. Make this object first in main(), before the application object: the threads

@@ -7,21 +7,22 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
 // Makes every icon file from one pixel figure: PNGs for the freedesktop icon theme at the
 // figure's size and enlarged by whole factors, a scalable SVG, a Windows icon file and a macOS one.
 //
-// Usage: tessadrive_make_icons FIGURE.xpm FOLDER
-// Writes FOLDER/hicolor/NxN/apps/NAME.png, FOLDER/hicolor/scalable/apps/NAME.svg,
-// FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the figure's file name without its suffix.
+// Usage: tessadrive_make_icons FIGURE.xpm FOLDER SIZE...
+// Writes FOLDER/hicolor/NxN/apps/NAME.png for each SIZE (a multiple of the figure's size),
+// FOLDER/hicolor/scalable/apps/NAME.svg, FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the
+// figure's file name without its suffix.
 
 namespace tessadrive {
 
 namespace {
 
-constexpr int pngFactors[] = {1, 2, 3, 4, 8, 16};
 constexpr int icoFactors[] = {1, 2, 3, 16};
 constexpr int largestIco = 256;
 
@@ -62,13 +63,18 @@ QImage readFigure(const QString& path) {
     return figure;
 }
 
-int run(const QString& figurePath, const QString& folder) {
+int run(const QString& figurePath, const QString& folder, const QStringList& themeSizes) {
     const QImage figure = readFigure(figurePath);
     const QString name = QFileInfo(figurePath).completeBaseName();
 
     QList<QImage> icoImages;
-    for (const int factor : pngFactors) {
-        const QImage image = enlarged(figure, factor);
+    for (const QString& sizeText : themeSizes) {
+        const int size = sizeText.toInt();
+        if (size <= 0 || size % figure.width() != 0)
+            fail(QStringLiteral("the icon size %1 is not a multiple of the figure's %2 pixels")
+                     .arg(sizeText)
+                     .arg(figure.width()));
+        const QImage image = enlarged(figure, size / figure.width());
         writePng(QStringLiteral("%1/hicolor/%2x%3/apps/%4.png")
                      .arg(folder)
                      .arg(image.width())
@@ -95,9 +101,13 @@ int run(const QString& figurePath, const QString& folder) {
 } // namespace tessadrive
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "Usage: tessadrive_make_icons FIGURE.xpm FOLDER\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "Usage: tessadrive_make_icons FIGURE.xpm FOLDER SIZE...\n");
         return 2;
     }
-    return tessadrive::run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    QStringList themeSizes;
+    for (int index = 3; index < argc; ++index)
+        themeSizes << QString::fromLocal8Bit(argv[index]);
+    return tessadrive::run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                           themeSizes);
 }

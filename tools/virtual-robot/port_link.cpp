@@ -3,12 +3,12 @@
 #include "link/failure.h"
 #include "link/port_numbering.h"
 #include "link/virtual_ports.h"
+#include "system_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,10 +17,6 @@ namespace tessadrive {
 namespace {
 
 constexpr int mostNames = 100;
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The folder and its parent are made private, as the panel trusts no folder that others may
 // write to: its links decide where the panel writes.

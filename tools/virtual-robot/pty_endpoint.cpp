@@ -2,11 +2,11 @@
 
 #include "line_readout.h"
 #include "link/failure.h"
+#include "system_error.h"
 
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -14,10 +14,6 @@
 namespace tessadrive {
 
 namespace {
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 void keepFromChildren(int fd) {
     ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
