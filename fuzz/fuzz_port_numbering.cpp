@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,8 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const NumberedPort& port = ports[i];
         require(port.number == i + 1, "ports are numbered from 1 without gaps", description);
         require(links.contains(port.link), "a port is one of the folder's links", port.link);
-        require(numbering.port(port.number)->link == port.link, "a number finds its port",
-                port.link);
+        const std::optional<NumberedPort> found = numbering.port(port.number);
+        require(found && found->link == port.link, "a number finds its port", port.link);
         if (i > 0)
             require(!naturalLess(QFileInfo(port.link).fileName(),
                                  QFileInfo(ports[i - 1].link).fileName()),

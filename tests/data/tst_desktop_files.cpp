@@ -72,7 +72,7 @@ private slots:
                 QVERIFY(drawn.rect().contains(square));
                 for (int y = square.top(); y <= square.bottom(); ++y) {
                     for (int x = square.left(); x <= square.right(); ++x)
-                        drawn.setPixel(x, y, QColor(fill).rgb());
+                        drawn.setPixel(x, y, tessadrive::testing::iconRed);
                 }
             } else {
                 QFAIL(qPrintable(QStringLiteral("unexpected <%1>").arg(svg.name())));
@@ -98,6 +98,7 @@ private slots:
         QCOMPARE(word(0), 0);
         QCOMPARE(word(2), 1);
         const int count = word(4);
+        QVERIFY(file.size() >= 6 + 16 * count);
         QList<int> sizes;
         for (int index = 0; index < count; ++index) {
             const qsizetype entry = 6 + 16 * index;
@@ -105,6 +106,7 @@ private slots:
             sizes << size;
             QCOMPARE(word(entry + 6), 8); // bits per pixel
             const quint32 bitmap = longWord(entry + 12);
+            QVERIFY(bitmap + 36 <= quint32(file.size()));
             QCOMPARE(longWord(bitmap + 14) & 0xffff, 8u);
             QVERIFY(longWord(bitmap + 32) == 0 || longWord(bitmap + 32) == 256); // colours used
         }

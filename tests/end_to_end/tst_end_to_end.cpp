@@ -1,7 +1,7 @@
-#include "child_process.h"
 #include "link/device_access.h"
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "support/child_process.h"
 #include "support/form1_layout.h"
 #include "support/icon_figure.h"
 #include "support/port_lookup.h"
@@ -51,12 +51,6 @@ private slots:
         x_ = std::make_unique<testing::XConnection>(display_->name());
         QVERIFY(x_->isOpen());
     }
-    void cleanupTestCase() {
-        x_.reset();
-        xdotool_.reset();
-        display_.reset();
-    }
-
     void init() {
         runtime_ = std::make_unique<testing::PrivateRuntime>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -87,7 +81,6 @@ private slots:
             qWarning("the panel said: %s", panel_->readAll().constData());
         panel_.reset();
         runtime_.reset();
-        window_ = 0;
     }
 
     void shouldOpenAFixedWindowWithItsIcon() {

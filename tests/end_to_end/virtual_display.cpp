@@ -1,6 +1,6 @@
 #include "virtual_display.h"
 
-#include "child_process.h"
+#include "support/child_process.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,8 @@
 #include "xdotool.h"
 
+#include <QMap>
 #include <QProcess>
-#include <QtTest>
+#include <QRegularExpression>
 
 namespace tessadrive::testing {
 

@@ -1,9 +1,7 @@
 #include "link/device_access.h"
-#include "panel/form1.h"
-#include "support/message_box_catcher.h"
 #include "support/port_lookup.h"
-#include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -29,10 +27,9 @@ struct Footprint {
                                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
                                   .size();
         // The lock folder is shared with every other program: count the locks this one holds.
-        const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
         for (const QFileInfo& lock : QDir(lockFolder).entryInfoList({"LCK..*"}, QDir::Files)) {
-            QFile file(lock.absoluteFilePath());
-            if (file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == self)
+            const auto holder = lockHolder(lock.absoluteFilePath());
+            if (holder && holder->pid == QCoreApplication::applicationPid())
                 ++footprint.lockFiles;
         }
         QFile status("/proc/self/status");
@@ -68,10 +65,6 @@ class EnduranceTest : public QObject {
     Q_OBJECT
 
 private:
-    QPushButton* button(int index) const {
-        return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
-    }
-
     void checkNothingLeftBehind(const Footprint& before, const Footprint& after) {
         QCOMPARE(after.openFiles, before.openFiles);
         QCOMPARE(after.lockFiles, before.lockFiles);
@@ -88,40 +81,33 @@ private:
                                 .arg(after.heapInUse)));
     }
 
-    std::unique_ptr<testing::PrivateRuntime> runtime_;
-    std::unique_ptr<testing::MessageBoxCatcher> catcher_;
-    std::unique_ptr<Form1> form_;
+    // Where the line's lock file goes, with every other program's.
+    QString lockFolder() const { return QFileInfo(lockFilePath(line_->device())).absolutePath(); }
+
     std::unique_ptr<testing::PseudoTerminal> line_;
-    QString lockFolder_;
+    std::unique_ptr<testing::ShownForm1> panel_;
 
 private slots:
     void init() {
-        runtime_ = std::make_unique<testing::PrivateRuntime>();
-        catcher_ = std::make_unique<testing::MessageBoxCatcher>();
         line_ = std::make_unique<testing::PseudoTerminal>();
-        lockFolder_ = QFileInfo(lockFilePath(line_->device())).absolutePath();
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        const int number = testing::portNumberOf(runtime_->linkPort("robot", line_->device()));
-        form_->findChild<QLineEdit*>("Text1")->setText(QString::number(number));
+        panel_ = std::make_unique<testing::ShownForm1>();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
+        QVERIFY(panel_->typePortOf(line_->device()) > 0);
     }
     void cleanup() {
-        form_.reset();
+        panel_.reset();
         line_.reset();
-        catcher_.reset();
-        runtime_.reset();
     }
 
     void shouldOpenAndCloseAThousandTimes() {
         // Every so often a cycle sends, so that closing also waits for a last byte.
         const auto cycle = [this](int round, QByteArray& expected) {
-            QTest::mouseClick(button(1), Qt::LeftButton);
+            QTest::mouseClick(panel_->button(1), Qt::LeftButton);
             if (round % 50 == 0) {
-                QTest::mouseClick(button(7), Qt::LeftButton);
+                QTest::mouseClick(panel_->button(7), Qt::LeftButton);
                 expected += 'S';
             }
-            QTest::mouseClick(button(2), Qt::LeftButton);
+            QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         };
         QByteArray expected;
         for (int round = 0; round < 20; ++round)
@@ -129,19 +115,19 @@ private slots:
         QCOMPARE(line_->readExactly(expected.size()), expected);
         expected.clear();
 
-        const Footprint before = Footprint::now(lockFolder_);
+        const Footprint before = Footprint::now(lockFolder());
         QByteArray received;
         for (int round = 0; round < 1000; ++round) {
             cycle(round, expected);
             if (round % 100 == 99)
                 received += line_->readExactly(expected.size() - received.size());
         }
-        const Footprint after = Footprint::now(lockFolder_);
+        const Footprint after = Footprint::now(lockFolder());
 
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(received, expected);
         QCOMPARE(line_->read(), QByteArray());
-        QVERIFY(button(1)->isEnabled());
+        QVERIFY(panel_->button(1)->isEnabled());
         checkNothingLeftBehind(before, after);
     }
 
@@ -149,28 +135,28 @@ private slots:
         const QByteArray letters = "FBLRS";
         // A walk over the five buttons that repeats each now and then, in a fixed order.
         const auto indexOf = [](int click) { return 3 + (click * 7 + click / 3) % 5; };
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         for (int click = 0; click < 200; ++click)
-            QTest::mouseClick(button(indexOf(click)), Qt::LeftButton);
-        QTest::mouseClick(button(2), Qt::LeftButton);
+            QTest::mouseClick(panel_->button(indexOf(click)), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(line_->readExactly(200).size(), 200);
 
-        const Footprint before = Footprint::now(lockFolder_);
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        const Footprint before = Footprint::now(lockFolder());
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QByteArray expected;
         QByteArray received;
         for (int click = 0; click < 10'000; ++click) {
             const int index = indexOf(click);
-            QTest::mouseClick(button(index), Qt::LeftButton);
+            QTest::mouseClick(panel_->button(index), Qt::LeftButton);
             expected += letters[index - 3];
             if (click % 1000 == 999)
                 received += line_->readExactly(expected.size() - received.size());
         }
-        const Footprint open = Footprint::now(lockFolder_);
-        QTest::mouseClick(button(2), Qt::LeftButton);
-        const Footprint after = Footprint::now(lockFolder_);
+        const Footprint open = Footprint::now(lockFolder());
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        const Footprint after = Footprint::now(lockFolder());
 
-        QCOMPARE(catcher_->texts, QStringList());
+        QCOMPARE(panel_->catcher.texts, QStringList());
         // While open, the port holds its device and its lock file, and nothing more.
         QCOMPARE(open.openFiles, before.openFiles + 2);
         QCOMPARE(open.lockFiles, before.lockFiles + 1);

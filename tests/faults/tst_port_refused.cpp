@@ -1,10 +1,9 @@
 #include "link/device_access.h"
 #include "link/port_numbering.h"
-#include "panel/form1.h"
-#include "support/message_box_catcher.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -12,8 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <csignal>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -36,12 +33,7 @@ pid_t endedProcess() {
 // Pseudo-terminals' numbers come back: a program killed earlier on one of the same number may
 // have left its lock file.
 void removeIfStale(const QString& lockFile) {
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const auto owner = static_cast<pid_t>(file.readLine().trimmed().toLongLong());
-    file.close();
-    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
+    if (const auto holder = lockHolder(lockFile); holder && !holder->running)
         QFile::remove(lockFile);
 }
 
@@ -100,16 +92,12 @@ private:
 class PortRefusedTest : public QObject {
     Q_OBJECT
 
-private:
-    QPushButton* button(Form1& form, int index) const {
-        return form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
-    }
-
 private slots:
     void shouldNameTheProgramThatHoldsThePort() {
-        const testing::PrivateRuntime runtime;
+        // The line outlives the panel, which closes its port on the way out.
         testing::PseudoTerminal line;
-        const QString link = runtime.linkPort("robot", line.device());
+        testing::ShownForm1 panel;
+        const QString link = panel.runtime.linkPort("robot", line.device());
         const int number = testing::portNumberOf(link);
 
         QProcess holder;
@@ -124,27 +112,25 @@ private slots:
         QVERIFY(holder.waitForReadyRead(10000));
         QCOMPARE(holder.readLine().trimmed(), QByteArray("opened"));
 
-        const testing::MessageBoxCatcher catcher;
-        Form1 form;
-        form.show();
+        Form1& form = panel.form;
+        const QStringList& texts = panel.catcher.texts;
         form.findChild<QLineEdit*>("Text1")->setText(QString::number(number));
-        QTest::mouseClick(button(form, 1), Qt::LeftButton);
-        QCOMPARE(
-            catcher.texts,
-            QStringList{QStringLiteral("Port %1 (%2) is in use by another program (port_probe, "
-                                       "process %3): close it, then click Open again.")
-                            .arg(number)
-                            .arg(line.device())
-                            .arg(holder.processId())});
-        QVERIFY(button(form, 1)->isEnabled());
+        QTest::mouseClick(panel.button(1), Qt::LeftButton);
+        QCOMPARE(texts, QStringList{
+                            QStringLiteral("Port %1 (%2) is in use by another program (port_probe, "
+                                           "process %3): close it, then click Open again.")
+                                .arg(number)
+                                .arg(line.device())
+                                .arg(holder.processId())});
+        QVERIFY(panel.button(1)->isEnabled());
 
         // Once the other program has ended, the same click opens.
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(5000));
-        QTest::mouseClick(button(form, 1), Qt::LeftButton);
-        QCOMPARE(catcher.texts.size(), 1);
-        QVERIFY(!button(form, 1)->isEnabled());
-        QTest::mouseClick(button(form, 3), Qt::LeftButton);
+        QTest::mouseClick(panel.button(1), Qt::LeftButton);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(!panel.button(1)->isEnabled());
+        QTest::mouseClick(panel.button(3), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("F"));
     }
 

@@ -1,7 +1,7 @@
-#include "panel/form1.h"
-#include "support/message_box_catcher.h"
+#include "link/device_access.h"
+#include "process/file_descriptor.h"
 #include "support/port_lookup.h"
-#include "support/private_runtime.h"
+#include "support/shown_form1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,11 +17,6 @@ using namespace tessadrive;
 // terminal must be refused at Open with a sentence, and whatever it leads to must stay untouched.
 class PortsFolderTest : public QObject {
     Q_OBJECT
-
-private:
-    QPushButton* button(Form1& form, int index) const {
-        return form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
-    }
 
 private slots:
     void shouldRefuseALinkToNoTerminalAndNeverWriteToIt_data() {
@@ -44,11 +39,10 @@ private slots:
     void shouldRefuseALinkToNoTerminalAndNeverWriteToIt() {
         QFETCH(QString, make);
         QFETCH(QString, sentence);
-        const testing::PrivateRuntime runtime;
         const QTemporaryDir scratch;
         QString target = scratch.path() + "/target";
         const QByteArray content = "left alone";
-        int reader = -1;
+        FileDescriptor reader;
         if (make == "file") {
             QFile file(target);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -58,43 +52,39 @@ private slots:
         } else if (make.endsWith("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
             if (make == "fifo")
-                reader = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK);
+                reader = FileDescriptor(
+                    ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK));
         } else if (make.startsWith('/')) {
             target = make;
         }
-        const auto closeReader = qScopeGuard([reader] {
-            if (reader >= 0)
-                ::close(reader);
-        });
-        QFileInfo before(target);
+        // Read now: QFileInfo fetches what it is asked for only when first asked.
+        const QDateTime modifiedBefore = QFileInfo(target).lastModified();
 
-        const testing::MessageBoxCatcher catcher;
-        Form1 form;
-        form.show();
-        const int number = testing::portNumberOf(runtime.linkPort("robot", target));
-        form.findChild<QLineEdit*>("Text1")->setText(QString::number(number));
-        QTest::mouseClick(button(form, 1), Qt::LeftButton);
+        testing::ShownForm1 panel;
+        const QStringList& texts = panel.catcher.texts;
+        const int number = panel.typePortOf(target);
+        QTest::mouseClick(panel.button(1), Qt::LeftButton);
 
-        QCOMPARE(catcher.texts.size(), 1);
-        QVERIFY2(catcher.texts[0].startsWith(QStringLiteral("Port %1 (").arg(number)),
-                 qPrintable(catcher.texts[0]));
-        QVERIFY2(catcher.texts[0].contains(sentence), qPrintable(catcher.texts[0]));
-        QVERIFY(button(form, 1)->isEnabled());
-        QVERIFY(!button(form, 2)->isEnabled());
-        QVERIFY(!button(form, 3)->isEnabled());
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("Port %1 (").arg(number)),
+                 qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains(sentence), qPrintable(texts[0]));
+        QVERIFY(panel.button(1)->isEnabled());
+        QVERIFY(!panel.button(2)->isEnabled());
+        QVERIFY(!panel.button(3)->isEnabled());
 
         if (make == "file") {
             QFile file(target);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), content);
-            QCOMPARE(QFileInfo(target).lastModified(), before.lastModified());
+            QCOMPARE(QFileInfo(target).lastModified(), modifiedBefore);
         }
-        if (reader >= 0) {
+        if (reader.isValid()) {
             char byte = 0;
-            QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // no byte arrived
+            QCOMPARE(::read(reader.get(), &byte, 1), ssize_t(0)); // no byte arrived
         }
         // No lock is left behind for what was refused.
-        QVERIFY(!QFile::exists(QStringLiteral("/var/lock/LCK..") + QFileInfo(target).fileName()));
+        QVERIFY2(!QFile::exists(lockFilePath(target)), qPrintable(lockFilePath(target)));
     }
 };
 

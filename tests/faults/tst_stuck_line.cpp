@@ -24,11 +24,9 @@ class StuckLineTest : public QObject {
     Q_OBJECT
 
 private:
-    QPushButton* button(int index) const {
-        return panel_->form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
-    }
     bool isOpenState() const {
-        return !button(1)->isEnabled() && button(2)->isEnabled() && button(3)->isEnabled();
+        return !panel_->button(1)->isEnabled() && panel_->button(2)->isEnabled() &&
+               panel_->button(3)->isEnabled();
     }
 
     // Writes filler into the line from a second opening of its device until the line takes
@@ -63,7 +61,7 @@ private:
         QElapsedTimer clock;
         clock.start();
         const auto before = testing::processorTimeUsed();
-        QTest::mouseClick(button(index), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(index), Qt::LeftButton);
         return {std::chrono::milliseconds(clock.elapsed()), testing::processorTimeUsed() - before};
     }
 
@@ -75,9 +73,8 @@ private:
         writer_ = FileDescriptor(
             ::open(qPrintable(line.device()), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
         QVERIFY(writer_.isValid());
-        number_ = testing::portNumberOf(panel_->runtime.linkPort("robot", line.device()));
-        panel_->form.findChild<QLineEdit*>("Text1")->setText(QString::number(number_));
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        number_ = panel_->typePortOf(line.device());
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QVERIFY(isOpenState());
     }
 
@@ -98,14 +95,12 @@ private slots:
         testing::PseudoTerminal line;
         openBesideAWriter(line);
         QVERIFY(!QTest::currentTestFailed());
-        const int writer = writer_.get();
-        const int number = number_;
 
         // Twice, so that a failed send is seen to leave the port as it was. Discarding what was
         // not sent flushes the line's queue, so each round fills it again.
         const QList<std::pair<int, QString>> stuckClicks{{3, "F"}, {7, "S"}};
         for (const auto& [index, letter] : stuckClicks) {
-            QVERIFY2(fillLine(writer) > 0, "the line took no filler");
+            QVERIFY2(fillLine(writer_.get()) > 0, "the line took no filler");
 
             // The wait is about a second: a hang check, not a speed goal.
             const Cost stuck = click(index);
@@ -117,7 +112,7 @@ private slots:
                      qPrintable(QString::number(stuck.processorTime.count())));
             QVERIFY2(panel_->catcher.texts.value(0).startsWith(
                          QStringLiteral("Port %1 (%2) did not take the command \"%3\" within")
-                             .arg(number)
+                             .arg(number_)
                              .arg(line.device(), letter)),
                      qPrintable(panel_->catcher.texts.join('\n')));
             QVERIFY2(panel_->catcher.texts[0].contains("so it was not sent"),
@@ -139,16 +134,16 @@ private slots:
         QCOMPARE(backlog.count('x'), backlog.size());
         QTest::qWait(200);
         QCOMPARE(line.read(), QByteArray());
-        QTest::mouseClick(button(6), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(6), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(line.readExactly(1), QByteArray("R"));
         QCOMPARE(line.read(), QByteArray());
 
         // Closing after all that is bounded too, and the port is free again.
         QVERIFY(click(2).elapsed < 5s);
-        QVERIFY(button(1)->isEnabled());
+        QVERIFY(panel_->button(1)->isEnabled());
         SerialPort other;
-        other.setCommPort(static_cast<qint16>(number));
+        other.setCommPort(static_cast<qint16>(number_));
         other.setPortOpen(true);
         other.setOutput("S");
         QCOMPARE(line.readExactly(1), QByteArray("S"));
@@ -158,11 +153,11 @@ private slots:
         testing::PseudoTerminal line;
         openBesideAWriter(line);
         QVERIFY(!QTest::currentTestFailed());
-        QTest::mouseClick(button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QVERIFY(fillLine(writer_.get()) > 0);
 
         QVERIFY(click(2).elapsed < 5s);
-        QVERIFY(button(1)->isEnabled());
+        QVERIFY(panel_->button(1)->isEnabled());
         QVERIFY(panel_->catcher.texts.isEmpty());
         QCOMPARE(line.read().left(1), QByteArray("F"));
     }

@@ -20,21 +20,18 @@ class VanishedDeviceTest : public QObject {
     Q_OBJECT
 
 private:
-    QPushButton* button(int index) const {
-        return panel_->form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
-    }
     bool isOpenState() const {
-        return !button(1)->isEnabled() && button(2)->isEnabled() && button(3)->isEnabled();
+        return !panel_->button(1)->isEnabled() && panel_->button(2)->isEnabled() &&
+               panel_->button(3)->isEnabled();
     }
     bool isClosedState() const {
-        return button(1)->isEnabled() && !button(2)->isEnabled() && !button(3)->isEnabled();
+        return panel_->button(1)->isEnabled() && !panel_->button(2)->isEnabled() &&
+               !panel_->button(3)->isEnabled();
     }
 
     void openPortOf(testing::PseudoTerminal& line, const QString& name) {
-        const int number = testing::portNumberOf(panel_->runtime.linkPort(name, line.device()));
-        QVERIFY(number > 0);
-        panel_->form.findChild<QLineEdit*>("Text1")->setText(QString::number(number));
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(panel_->typePortOf(line.device(), name) > 0);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QVERIFY2(isOpenState(), qPrintable(panel_->catcher.texts.join('\n')));
     }
 
@@ -74,12 +71,12 @@ private slots:
         openPortOf(*line, "robot");
         const int number = panel_->form.findChild<QLineEdit*>("Text1")->text().toInt();
         if (sentBefore) {
-            QTest::mouseClick(button(3), Qt::LeftButton);
+            QTest::mouseClick(panel_->button(3), Qt::LeftButton);
             QCOMPARE(line->readExactly(1), QByteArray("F"));
         }
         line.reset();
 
-        QTest::mouseClick(button(7), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         const QString expected =
             QStringLiteral("Port %1 (%2) went away while it was open: the cable was unplugged or "
                            "the program behind it ended. Connect it again, then click Close and "
@@ -95,16 +92,16 @@ private slots:
         QVERIFY2(cost.errors == 0, qPrintable(QString::number(cost.errors)));
         QVERIFY2(cost.processorTime < idleBound,
                  qPrintable(QString::number(cost.processorTime.count())));
-        QTest::mouseClick(button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts, (QStringList{expected, expected}));
 
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 2);
         QVERIFY(isClosedState());
 
         testing::PseudoTerminal replacement;
         openPortOf(replacement, "robot-2");
-        QTest::mouseClick(button(5), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(5), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("L"));
         QCOMPARE(panel_->catcher.texts.size(), 2);
     }
@@ -112,7 +109,7 @@ private slots:
     void shouldNotSpinWhileNobodyClicks() {
         auto line = std::make_unique<testing::PseudoTerminal>();
         openPortOf(*line, "robot");
-        QTest::mouseClick(button(4), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(4), Qt::LeftButton);
         QCOMPARE(line->readExactly(1), QByteArray("B"));
         line.reset();
 
@@ -123,21 +120,21 @@ private slots:
         QVERIFY(panel_->catcher.texts.isEmpty());
         QVERIFY(isOpenState());
 
-        QTest::mouseClick(button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QVERIFY(isClosedState());
     }
 
     void shouldSayTheLinkIsGoneWhenOpenedAgainAfterItsProgramEnded() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        const QString link = panel_->runtime.linkPort("robot", line->device());
+        const QString link = panel_->runtime.portPath("robot");
         openPortOf(*line, "robot");
         line.reset();
-        QTest::mouseClick(button(3), Qt::LeftButton);
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QVERIFY(isClosedState());
 
         // The device behind the link is gone for good: the link dangles now. Tests running beside
@@ -147,9 +144,9 @@ private slots:
         QVERIFY(limit.open(QIODevice::ReadOnly));
         const QString neverThere = "/dev/pts/" + QString::fromLatin1(limit.readAll().trimmed());
         QVERIFY(!QFile::exists(neverThere));
-        QVERIFY(QFile::remove(link));
-        QVERIFY(QFile::link(neverThere, link));
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(QFileInfo(link).isSymLink());
+        panel_->runtime.linkPort("robot", neverThere);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 2);
         QVERIFY2(panel_->catcher.texts[1].contains(link +
                                                    ") is gone: the program that offered it has "

@@ -10,6 +10,7 @@ execute_process(
     RESULT_VARIABLE result
     OUTPUT_QUIET)
 if(NOT result EQUAL 0)
+    file(REMOVE_RECURSE ${PREFIX})
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 

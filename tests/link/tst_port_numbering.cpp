@@ -101,7 +101,7 @@ private slots:
         runtime.linkPort("robot-10", "/dev/null");
         runtime.linkPort("robot-2", "/dev/null");
         runtime.linkPort("gone", "/nonexistent/pts/99");
-        QFile plain(runtime.portsFolder() + "/not-a-link");
+        QFile plain(runtime.portPath("not-a-link"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
 
         QCOMPARE(virtualPortsFolder(), runtime.portsFolder());
@@ -110,7 +110,7 @@ private slots:
         QStringList names;
         for (const NumberedPort& port : scan.ports)
             names << port.description + " -> " + port.shownName;
-        QCOMPARE(names, (QStringList{"virtual port gone -> " + runtime.portsFolder() + "/gone",
+        QCOMPARE(names, (QStringList{"virtual port gone -> " + runtime.portPath("gone"),
                                      "virtual port robot-2 -> /dev/null",
                                      "virtual port robot-10 -> /dev/null"}));
     }

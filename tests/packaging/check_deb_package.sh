@@ -70,7 +70,9 @@ for program in usr/bin/tessadrive usr/bin/tessadrive-virtual-robot; do
     # not expect; the system's own folders need none.
     search_path=$(readelf -d "$root/$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
     [[ -z $search_path ]] || fail "/$program keeps a library search path: $search_path"
-    readelf -S "$root/$program" | grep -q '\.debug_info' && fail "/$program is not stripped"
+    # Not a pipe: grep -q stops reading at the first match, and readelf's broken pipe would then
+    # fail the pipeline instead of the check.
+    grep -q '\.debug_info' <(readelf -S "$root/$program") && fail "/$program is not stripped"
 done
 
 depends=$(dpkg-deb -f "$package" Depends)

@@ -1,4 +1,5 @@
 #include "link/port_numbering.h"
+#include "process/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
@@ -15,15 +16,12 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    QPushButton* button(int index) const {
-        return panel_->form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
-    }
     QLineEdit* box() const { return panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
     QList<bool> enabledFlags() const {
         QList<bool> flags;
         for (int index = 1; index <= 7; ++index)
-            flags << button(index)->isEnabled();
+            flags << panel_->button(index)->isEnabled();
         return flags;
     }
     const QList<bool> closedState{true, false, false, false, false, false, false};
@@ -31,15 +29,13 @@ private:
 
     // Links `line` as a virtual port and types its number into the box.
     void typePortOf(testing::PseudoTerminal& line, const QString& name = QStringLiteral("robot")) {
-        const int number = testing::portNumberOf(panel_->runtime.linkPort(name, line.device()));
-        QVERIFY(number > 0);
-        box()->setText(QString::number(number));
+        QVERIFY(panel_->typePortOf(line.device(), name) > 0);
     }
 
     void openPortOf(testing::PseudoTerminal& line) {
         typePortOf(line);
         const qsizetype reports = panel_->catcher.texts.size();
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), reports);
         QCOMPARE(enabledFlags(), openState);
     }
@@ -70,10 +66,10 @@ private slots:
         testing::PseudoTerminal line;
         QCOMPARE(testing::portNumberOf(panel_->runtime.linkPort("robot", line.device())), 4);
 
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(enabledFlags(), openState);
-        QTest::mouseClick(button(7), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
@@ -83,11 +79,11 @@ private slots:
         QCOMPARE(line.read(), QByteArray());
 
         for (int index : {7, 3, 3, 4, 5, 6, 7, 7})
-            QTest::mouseClick(button(index), Qt::LeftButton);
+            QTest::mouseClick(panel_->button(index), Qt::LeftButton);
         QCOMPARE(line.readExactly(8), QByteArray("SFFBLRSS"));
         QCOMPARE(enabledFlags(), openState);
 
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(enabledFlags(), closedState);
         QCOMPARE(line.read(), QByteArray());
         QCOMPARE(panel_->catcher.texts, QStringList());
@@ -128,7 +124,7 @@ private slots:
         }
         box()->setText(text);
 
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.titles, QStringList{"Tessadrive"});
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].startsWith(sentence),
@@ -139,7 +135,7 @@ private slots:
 
         // The panel keeps running: the corrected number opens.
         typePortOf(line);
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(enabledFlags(), openState);
     }
 
@@ -153,21 +149,22 @@ private slots:
         QVERIFY(box()->text() != secondNumber);
 
         box()->setText(secondNumber);
-        QTest::mouseClick(button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(first.readExactly(1), QByteArray("F"));
         QCOMPARE(second.read(), QByteArray());
 
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         // Something changes the line while the panel has it closed.
-        const int other = ::open(qPrintable(first.device()), O_RDWR | O_NOCTTY);
-        termios changed = first.lineSettings();
-        cfsetospeed(&changed, B115200);
-        QCOMPARE(tcsetattr(other, TCSANOW, &changed), 0);
-        ::close(other);
+        {
+            const FileDescriptor other(::open(qPrintable(first.device()), O_RDWR | O_NOCTTY));
+            termios changed = first.lineSettings();
+            cfsetospeed(&changed, B115200);
+            QCOMPARE(tcsetattr(other.get(), TCSANOW, &changed), 0);
+        }
 
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(enabledFlags(), openState);
-        QTest::mouseClick(button(4), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(4), Qt::LeftButton);
         QCOMPARE(second.readExactly(1), QByteArray("B"));
         const termios settings = second.lineSettings();
         QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
@@ -179,19 +176,19 @@ private slots:
         openPortOf(*line);
         line.reset();
 
-        QTest::mouseClick(button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
         QCOMPARE(enabledFlags(), openState);
 
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QCOMPARE(enabledFlags(), closedState);
 
         testing::PseudoTerminal replacement;
         openPortOf(replacement);
-        QTest::mouseClick(button(6), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(6), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("R"));
     }
 
@@ -202,7 +199,7 @@ private slots:
         other.setCommPort(static_cast<qint16>(box()->text().toInt()));
         other.setPortOpen(true);
 
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("is in use by another program"),
                  qPrintable(panel_->catcher.texts[0]));

@@ -23,9 +23,6 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QPushButton* button(int index) const {
-        return control<QPushButton>(QStringLiteral("Command%1").arg(index));
-    }
     QString focusName() const {
         const QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(nothing)");
@@ -38,12 +35,10 @@ private:
     }
 
     void openPortOf(testing::PseudoTerminal& line) {
-        const int number = testing::portNumberOf(panel_->runtime.linkPort("robot", line.device()));
-        QVERIFY(number > 0);
-        control<QLineEdit>("Text1")->setText(QString::number(number));
-        button(1)->click();
+        QVERIFY(panel_->typePortOf(line.device()) > 0);
+        panel_->button(1)->click();
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QVERIFY(button(2)->isEnabled());
+        QVERIFY(panel_->button(2)->isEnabled());
     }
 
     void press(Qt::Key key) { QTest::keyClick(panel_->form.windowHandle(), key); }
@@ -150,8 +145,8 @@ private slots:
 
     void shouldUseTheWindowsDefaultFontInButtons() {
         for (int index = 1; index <= 7; ++index) {
-            QVERIFY(!button(index)->testAttribute(Qt::WA_SetFont));
-            QCOMPARE(button(index)->font(), panel_->form.font());
+            QVERIFY(!panel_->button(index)->testAttribute(Qt::WA_SetFont));
+            QCOMPARE(panel_->button(index)->font(), panel_->form.font());
         }
         QVERIFY(!panel_->form.testAttribute(Qt::WA_SetFont));
     }
@@ -239,25 +234,24 @@ private slots:
     void shouldPressTheFocusedButtonWithSpaceAndEnter() {
         QFETCH(Qt::Key, key);
         testing::PseudoTerminal line;
-        const int number = testing::portNumberOf(panel_->runtime.linkPort("robot", line.device()));
-        control<QLineEdit>("Text1")->setText(QString::number(number));
+        QVERIFY(panel_->typePortOf(line.device()) > 0);
 
         // Right after start the key opens the port, since Open has the focus.
         press(key);
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QVERIFY(button(2)->isEnabled());
+        QVERIFY(panel_->button(2)->isEnabled());
         QCOMPARE(line.read(), QByteArray());
 
         for (int index = 3; index <= 7; ++index) {
-            button(index)->setFocus(Qt::TabFocusReason);
+            panel_->button(index)->setFocus(Qt::TabFocusReason);
             press(key);
         }
         QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
         QCOMPARE(line.read(), QByteArray());
 
-        button(2)->setFocus(Qt::TabFocusReason);
+        panel_->button(2)->setFocus(Qt::TabFocusReason);
         press(key);
-        QVERIFY(button(1)->isEnabled());
+        QVERIFY(panel_->button(1)->isEnabled());
         QCOMPARE(panel_->catcher.texts, QStringList());
     }
 

@@ -2,7 +2,7 @@
 
 #include "link/port_numbering.h"
 
-#include <QTest>
+#include <QString>
 
 namespace tessadrive::testing {
 

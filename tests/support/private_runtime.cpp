@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 namespace tessadrive::testing {
 
@@ -11,7 +10,6 @@ PrivateRuntime::PrivateRuntime()
     , hadPrevious_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
     if (!folder_.isValid())
         qFatal("cannot create a temporary runtime folder");
-    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path()));
     QDir().mkpath(portsFolder());
     for (const QString& path : {folder_.path() + QStringLiteral("/tessadrive"), portsFolder()})
@@ -29,8 +27,12 @@ QString PrivateRuntime::portsFolder() const {
     return folder_.path() + QStringLiteral("/tessadrive/ports");
 }
 
+QString PrivateRuntime::portPath(const QString& name) const {
+    return portsFolder() + QLatin1Char('/') + name;
+}
+
 QString PrivateRuntime::linkPort(const QString& name, const QString& target) const {
-    QString link = portsFolder() + QLatin1Char('/') + name;
+    QString link = portPath(name);
     QFile::remove(link);
     if (!QFile::link(target, link))
         qFatal("cannot link %s", qPrintable(link));
@@ -38,7 +40,7 @@ QString PrivateRuntime::linkPort(const QString& name, const QString& target) con
 }
 
 void PrivateRuntime::unlinkPort(const QString& name) const {
-    QFile::remove(portsFolder() + QLatin1Char('/') + name);
+    QFile::remove(portPath(name));
 }
 
 } // namespace tessadrive::testing

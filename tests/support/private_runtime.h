@@ -16,6 +16,8 @@ public:
     PrivateRuntime& operator=(const PrivateRuntime&) = delete;
 
     QString portsFolder() const;
+    // Where a virtual port named `name` is linked.
+    QString portPath(const QString& name) const;
 
     // Links `target` into the ports folder under `name`; returns the link's path.
     QString linkPort(const QString& name, const QString& target) const;

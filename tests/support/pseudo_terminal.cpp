@@ -1,8 +1,9 @@
 #include "pseudo_terminal.h"
 
 #include <QElapsedTimer>
-#include <QTest>
+#include <QThread>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,12 +13,12 @@ namespace tessadrive::testing {
 
 PseudoTerminal::PseudoTerminal() {
     char name[256] = {};
-    if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+    int slave = -1;
+    if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0)
         qFatal("openpty failed: %s", strerror(errno));
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     // The test keeps its own end of the slave closed, so only the code under test holds it.
-    ::close(slave_);
-    slave_ = -1;
+    ::close(slave);
     device_ = QString::fromLocal8Bit(name);
 }
 

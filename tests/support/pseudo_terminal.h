@@ -34,7 +34,6 @@ public:
 
 private:
     int master_ = -1;
-    int slave_ = -1;
     QString device_;
 };
 

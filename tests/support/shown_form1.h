@@ -2,7 +2,11 @@
 
 #include "message_box_catcher.h"
 #include "panel/form1.h"
+#include "port_lookup.h"
 #include "private_runtime.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace tessadrive::testing {
 
@@ -10,6 +14,19 @@ namespace tessadrive::testing {
 // closed. The members go in reverse order: the window first, the folder last.
 struct ShownForm1 {
     ShownForm1() { form.show(); }
+
+    // Command1 (Open) to Command7 (Stop).
+    QPushButton* button(int index) const {
+        return form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));
+    }
+
+    // Links `device` into the ports folder as `name` and types the number the panel gives it into
+    // the box, as a user would; returns that number, or 0 when the panel does not count the link.
+    int typePortOf(const QString& device, const QString& name = QStringLiteral("robot")) {
+        const int number = portNumberOf(runtime.linkPort(name, device));
+        form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::number(number));
+        return number;
+    }
 
     PrivateRuntime runtime;
     MessageBoxCatcher catcher;

@@ -36,6 +36,14 @@ bool onTheFloor(const Pose& p) {
     return p.x >= r && p.x <= farX && p.y >= r && p.y <= farY;
 }
 
+// Empty when the poses agree: places within a nanometre, headings within `degrees`.
+QString poseMismatch(const Pose& got, const Pose& wanted, double degrees) {
+    if (std::abs(got.x - wanted.x) < 1e-9 && std::abs(got.y - wanted.y) < 1e-9 &&
+        headingGap(got, wanted) < degrees)
+        return {};
+    return shown(got) + QStringLiteral(" instead of ") + shown(wanted);
+}
+
 } // namespace
 
 class MotionModelTest : public QObject {
@@ -92,12 +100,9 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(Pose, expected);
         const Pose end = motion::advance(start, command, seconds);
-        const QByteArray message =
-            (shown(end) + QStringLiteral(" instead of ") + shown(expected)).toUtf8();
-        QVERIFY2(std::abs(end.x - expected.x) < 1e-9, message.constData());
-        QVERIFY2(std::abs(end.y - expected.y) < 1e-9, message.constData());
-        QVERIFY2(headingGap(end, expected) < 1e-9, message.constData());
-        QVERIFY2(onTheFloor(end), message.constData());
+        const QString mismatch = poseMismatch(end, expected, 1e-9);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QVERIFY2(onTheFloor(end), qPrintable(shown(end)));
     }
 
     // The window moves the robot one frame at a time, by the time each frame really took.
@@ -120,11 +125,8 @@ private slots:
             QVERIFY2(onTheFloor(stepped), qPrintable(shown(stepped)));
         }
         const Pose once = motion::advance(start, command, seconds);
-        const QByteArray message =
-            (shown(stepped) + QStringLiteral(" against ") + shown(once)).toUtf8();
-        QVERIFY2(std::abs(stepped.x - once.x) < 1e-9, message.constData());
-        QVERIFY2(std::abs(stepped.y - once.y) < 1e-9, message.constData());
-        QVERIFY2(headingGap(stepped, once) < 1e-6, message.constData());
+        const QString mismatch = poseMismatch(stepped, once, 1e-6);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The window stops its frames when a frame no longer changes the pose; a robot creeping on
@@ -142,7 +144,7 @@ private slots:
         Pose now = start;
         for (int frame = 0; frame < 1000; ++frame)
             now = motion::advance(now, command, 0.016);
-        QVERIFY(!(now == start));
+        QVERIFY(now != start);
         QVERIFY(motion::advance(now, command, 0.016) == now);
         QVERIFY(motion::advance(now, command, 1e-3) == now);
     }

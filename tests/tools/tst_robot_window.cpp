@@ -12,14 +12,13 @@
 #include <QtTest>
 
 using namespace tessadrive;
-using namespace std::chrono_literals;
 
 class RobotWindowTest : public QObject {
     Q_OBJECT
 
 private:
     template <typename Widget> Widget* find(const char* name) const {
-        auto* widget = window_->findChild<Widget*>(QLatin1String(name));
+        auto* widget = robot_->window.findChild<Widget*>(QLatin1String(name));
         if (!widget)
             qFatal("the window has no %s", name);
         return widget;
@@ -29,43 +28,38 @@ private:
     QString log() const { return find<QPlainTextEdit>("log")->toPlainText(); }
 
     void openPort(const QString& settings = QStringLiteral("9600,N,8,1")) {
-        port_->setSettings(settings);
-        port_->setCommPort(static_cast<qint16>(testing::portNumberOf(link_->path())));
-        port_->setPortOpen(true);
+        robot_->port.setSettings(settings);
+        robot_->port.setCommPort(static_cast<qint16>(testing::portNumberOf(robot_->link.path())));
+        robot_->port.setPortOpen(true);
     }
 
-    std::unique_ptr<testing::PrivateRuntime> runtime_;
-    std::unique_ptr<PtyEndpoint> line_;
-    std::unique_ptr<PortLink> link_;
-    std::unique_ptr<RobotWindow> window_;
-    std::unique_ptr<SerialPort> port_;
+    // The robot in a runtime folder of its own, and the panel's serial component beside it; they
+    // go in reverse order.
+    struct Robot {
+        testing::PrivateRuntime runtime;
+        PtyEndpoint line;
+        PortLink link{line.device()};
+        RobotWindow window{line, link};
+        SerialPort port;
+    };
+    std::unique_ptr<Robot> robot_;
 
 private slots:
     void init() {
-        runtime_ = std::make_unique<testing::PrivateRuntime>();
-        line_ = std::make_unique<PtyEndpoint>();
-        link_ = std::make_unique<PortLink>(line_->device());
-        window_ = std::make_unique<RobotWindow>(*line_, *link_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        port_ = std::make_unique<SerialPort>();
+        robot_ = std::make_unique<Robot>();
+        robot_->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&robot_->window));
     }
-    void cleanup() {
-        port_.reset();
-        window_.reset();
-        link_.reset();
-        line_.reset();
-        runtime_.reset();
-    }
+    void cleanup() { robot_.reset(); }
 
     void shouldShowWhatArrivesAndDriveUntilStopped() {
-        const int number = testing::portNumberOf(link_->path());
+        const int number = testing::portNumberOf(robot_->link.path());
         QCOMPARE(label("portNumber"), QStringLiteral("Port %1").arg(number));
         QVERIFY(label("portHint").startsWith(QStringLiteral("Type %1 into").arg(number)));
         QVERIFY(!view()->isAnimating());
 
         openPort();
-        port_->setOutput("F");
+        robot_->port.setOutput("F");
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
         QCOMPARE(label("byteCount"), "Bytes received: 1");
         QCOMPARE(label("command"), "Holding: Forward");
@@ -76,8 +70,8 @@ private slots:
         // The command holds: the robot goes on without another byte.
         QTRY_VERIFY_WITH_TIMEOUT(view()->pose().y > startY + 0.05, 5000);
 
-        port_->setOutput("A");
-        port_->setOutput("S");
+        robot_->port.setOutput("A");
+        robot_->port.setOutput("S");
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("S Stop"), 5000);
         QVERIFY(log().contains("0x41 ignored"));
         QCOMPARE(label("byteCount"), "Bytes received: 3");
@@ -90,7 +84,7 @@ private slots:
 
     void shouldWarnWhileTheLineIsNotTheRobots() {
         openPort("4800,N,8,2");
-        port_->setOutput("L");
+        robot_->port.setOutput("L");
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("L Left"), 5000);
         QVERIFY(find<QLabel>("lineWarning")->isVisible());
         QCOMPARE(label("lineWarning"),
@@ -98,9 +92,9 @@ private slots:
                  "real robot reads 9600 8N1 and would see garbage.");
         QVERIFY(view()->isAnimating());
 
-        port_->setPortOpen(false);
+        robot_->port.setPortOpen(false);
         openPort();
-        port_->setOutput("S");
+        robot_->port.setOutput("S");
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("S Stop"), 5000);
         QVERIFY(find<QLabel>("lineWarning")->isHidden());
         QCOMPARE(label("lineSettings"), "Line: 9600 bit/s, 8 data bits, no parity, 1 stop bit");
@@ -108,7 +102,7 @@ private slots:
 
     void shouldRestAgainstTheWallItDrivesInto() {
         openPort();
-        port_->setOutput("F");
+        robot_->port.setOutput("F");
         QTRY_VERIFY_WITH_TIMEOUT(view()->isAnimating(), 5000);
         const double seconds =
             (motion::floorDepth - motion::robotRadius - view()->pose().y) / motion::driveSpeed;

@@ -1,4 +1,5 @@
 #include "link/serial_port.h"
+#include "support/child_process.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr auto startTimeout = 10s;
 constexpr auto lineTimeout = 5s;
 
+// For Qt's waits, which count in milliseconds.
+int milliseconds(std::chrono::milliseconds duration) {
+    return static_cast<int>(duration.count());
+}
+
 // The environment of a machine without any display.
 QProcessEnvironment withoutDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -25,14 +31,15 @@ QProcessEnvironment withoutDisplay() {
     return environment;
 }
 
-// The real virtual robot, run as a separate program; it goes when this object goes.
+// The real virtual robot, run as a separate program; it goes when this object goes, or with the
+// test process if that dies first.
 class RobotProcess {
 public:
     explicit RobotProcess(const QStringList& arguments = {QStringLiteral("--headless")},
                           const QProcessEnvironment& environment = withoutDisplay()) {
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
-        process.waitForStarted(static_cast<int>(std::chrono::milliseconds(startTimeout).count()));
+        testing::startChild(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
+        process.waitForStarted(milliseconds(startTimeout));
     }
     ~RobotProcess() {
         if (process.state() != QProcess::NotRunning) {
@@ -101,7 +108,8 @@ private:
     QByteArray pending_;
 };
 
-// What a report line says after its time stamp; fails the test on a line without one.
+// What a report line says after its time stamp. A line without one is marked "(no time)",
+// so that it cannot equal an expected text.
 QStringList withoutTimes(const QStringList& lines) {
     static const QRegularExpression stamped(QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d\d\d (.+)$)"));
     QStringList texts;
@@ -130,10 +138,6 @@ private:
         QCOMPARE(port.device(), robot.device);
     }
 
-    QString link(const QString& name) const {
-        return runtime_->portsFolder() + QLatin1Char('/') + name;
-    }
-
     std::unique_ptr<testing::PrivateRuntime> runtime_;
 
 private slots:
@@ -143,8 +147,8 @@ private slots:
     void shouldReportEachByteAsTheFirmwareReadsIt() {
         RobotProcess robot;
         QVERIFY(robot.waitUntilReady());
-        QCOMPARE(robot.number, testing::portNumberOf(link("virtual-robot")));
-        QCOMPARE(QFile::symLinkTarget(link("virtual-robot")), robot.device);
+        QCOMPARE(robot.number, testing::portNumberOf(runtime_->portPath("virtual-robot")));
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot")), robot.device);
 
         SerialPort port;
         openRobotPort(port, robot);
@@ -171,14 +175,14 @@ private slots:
             port.setOutput(text);
             port.setPortOpen(false);
         }
-        QStringList expected{robotLine, "F Forward", "L Left", "B Backward", "R Right"};
         {
             // A panel that ends and starts again brings a component of its own.
             SerialPort restarted;
             openRobotPort(restarted, robot);
             restarted.setOutput("S");
         }
-        expected.append("S Stop");
+        const QStringList expected{robotLine,    "F Forward", "L Left",
+                                   "B Backward", "R Right",   "S Stop"};
         QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
         QCOMPARE(robot.process.state(), QProcess::Running);
     }
@@ -230,10 +234,10 @@ private slots:
         QVERIFY(robot.waitUntilReady());
         SerialPort port;
         openRobotPort(port, robot);
-        QVERIFY(QFileInfo(link("virtual-robot")).isSymLink());
+        QVERIFY(QFileInfo(runtime_->portPath("virtual-robot")).isSymLink());
 
         QVERIFY(robot.endsCleanlyOn(signal));
-        QVERIFY(!QFileInfo(link("virtual-robot")).isSymLink());
+        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot")).isSymLink());
         QVERIFY(QFileInfo(runtime_->portsFolder()).isDir());
     }
 
@@ -244,13 +248,13 @@ private slots:
 
         RobotProcess first;
         QVERIFY(first.waitUntilReady());
-        QCOMPARE(QFile::symLinkTarget(link("virtual-robot")), first.device);
-        QCOMPARE(first.number, testing::portNumberOf(link("virtual-robot")));
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot")), first.device);
+        QCOMPARE(first.number, testing::portNumberOf(runtime_->portPath("virtual-robot")));
         RobotProcess second;
         QVERIFY(second.waitUntilReady());
-        QCOMPARE(QFile::symLinkTarget(link("virtual-robot-3")), second.device);
-        QCOMPARE(second.number, testing::portNumberOf(link("virtual-robot-3")));
-        QCOMPARE(QFile::symLinkTarget(link("virtual-robot-2")), other.device());
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-3")), second.device);
+        QCOMPARE(second.number, testing::portNumberOf(runtime_->portPath("virtual-robot-3")));
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-2")), other.device());
 
         SerialPort port;
         openRobotPort(port, second);
@@ -262,10 +266,10 @@ private slots:
         // A link pointed elsewhere meanwhile is no longer the robot's to remove.
         runtime_->linkPort("virtual-robot", other.device());
         QVERIFY(first.endsCleanlyOn(SIGTERM));
-        QCOMPARE(QFile::symLinkTarget(link("virtual-robot")), other.device());
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot")), other.device());
         QVERIFY(second.endsCleanlyOn(SIGTERM));
-        QVERIFY(!QFileInfo(link("virtual-robot-3")).isSymLink());
-        QCOMPARE(QFile::symLinkTarget(link("virtual-robot-2")), other.device());
+        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot-3")).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-2")), other.device());
     }
 
     void shouldRefuseAFolderThePanelWouldNotUse() {
@@ -273,7 +277,7 @@ private slots:
                                                            QFile::ExeOwner | QFile::WriteOther |
                                                            QFile::ExeOther);
         RobotProcess robot;
-        QVERIFY(robot.process.waitForFinished(10000));
+        QVERIFY(robot.process.waitForFinished(milliseconds(startTimeout)));
         QCOMPARE(robot.process.exitCode(), 1);
         const QString said = QString::fromUtf8(robot.process.readAllStandardError());
         QVERIFY2(said.contains(QStringLiteral("The virtual ports folder %1 is not used: other "
@@ -289,7 +293,7 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         RobotProcess robot({}, environment);
         QVERIFY(robot.waitUntilReady());
-        QCOMPARE(robot.number, testing::portNumberOf(link("virtual-robot")));
+        QCOMPARE(robot.number, testing::portNumberOf(runtime_->portPath("virtual-robot")));
         SerialPort port;
         openRobotPort(port, robot);
         port.setOutput("F");
@@ -297,12 +301,12 @@ private slots:
         // With the window, nothing but the ready line goes to standard output.
         QCOMPARE(robot.takeRemainingLines(), QStringList());
         QVERIFY(robot.endsCleanlyOn(SIGTERM));
-        QVERIFY(!QFileInfo(link("virtual-robot")).isSymLink());
+        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot")).isSymLink());
     }
 
     void shouldHelpWithoutADisplay() {
         RobotProcess robot({QStringLiteral("--help")});
-        QVERIFY(robot.process.waitForFinished(10000));
+        QVERIFY(robot.process.waitForFinished(milliseconds(startTimeout)));
         QCOMPARE(robot.process.exitCode(), 0);
         const QString help = QString::fromUtf8(robot.process.readAllStandardOutput());
         QVERIFY2(help.contains("--headless") && help.contains("Virtual robot ready on port N"),
