@@ -39,8 +39,4 @@ QString PrivateRuntime::linkPort(const QString& name, const QString& target) con
     return link;
 }
 
-void PrivateRuntime::unlinkPort(const QString& name) const {
-    QFile::remove(portPath(name));
-}
-
 } // namespace tessadrive::testing

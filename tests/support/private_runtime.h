@@ -21,7 +21,6 @@ public:
 
     // Links `target` into the ports folder under `name`; returns the link's path.
     QString linkPort(const QString& name, const QString& target) const;
-    void unlinkPort(const QString& name) const;
 
 private:
     QTemporaryDir folder_;
