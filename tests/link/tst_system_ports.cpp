@@ -45,7 +45,7 @@ public:
             write(udevData() + "/c188:" + QString::number(minor), udevRecord);
     }
 
-    void unplug(const QString& name) {
+    void unplug(const QString& name) const {
         QVERIFY(QDir(sysClassTty() + '/' + name).removeRecursively());
     }
 
