@@ -63,6 +63,7 @@ PortNumbering PortNumbering::fromParts(QList<std::pair<QString, QString>> system
     PortNumbering numbering;
     numbering.virtualFolderNote_ = std::move(virtualFolderNote);
 #ifdef Q_OS_WIN
+    Q_UNUSED(virtualPorts); // Windows has COM numbers, so there is no virtual ports folder
     for (const auto& [name, description] : systemPorts) {
         if (const int number = comNumber(name); number > 0)
             numbering.ports_.append({number,
