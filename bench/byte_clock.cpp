@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace tessadrive::bench {
@@ -19,12 +20,16 @@ ByteClock::ByteClock() {
                                  std::strerror(errno));
     // The slave stays open here too, so that this side never reads a hang-up between openings.
     device_ = QString::fromLocal8Bit(name.data());
+    closes_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (closes_ < 0 || ::inotify_add_watch(closes_, name.data(), IN_CLOSE_WRITE) < 0)
+        throw std::runtime_error(std::string("cannot watch the pseudo-terminal: ") +
+                                 std::strerror(errno));
     reader_ = std::thread([this] { readUntilStopped(); });
 }
 
 ByteClock::~ByteClock() {
     stop();
-    for (const int descriptor : {master_, slave_, wake_[0], wake_[1]}) {
+    for (const int descriptor : {master_, slave_, wake_[0], wake_[1], closes_}) {
         if (descriptor >= 0)
             ::close(descriptor);
     }
@@ -83,6 +88,35 @@ void ByteClock::stop() {
     while (::write(wake_[1], &byte, 1) < 0 && errno == EINTR) {
     }
     reader_.join();
+}
+
+speed_t ByteClock::speed() const {
+    // On a pseudo-terminal the master's settings are the slave's.
+    termios settings{};
+    ::tcgetattr(master_, &settings);
+    return ::cfgetospeed(&settings);
+}
+
+void ByteClock::setSpeed(speed_t speed) const {
+    termios settings{};
+    ::tcgetattr(master_, &settings);
+    ::cfsetispeed(&settings, speed);
+    ::cfsetospeed(&settings, speed);
+    ::tcsetattr(master_, TCSANOW, &settings);
+}
+
+void ByteClock::forgetCloses() const {
+    std::array<char, 4096> events{};
+    while (::read(closes_, events.data(), events.size()) > 0) {
+    }
+}
+
+bool ByteClock::waitForClose(std::chrono::milliseconds timeout) {
+    pollfd wanted{closes_, POLLIN, 0};
+    if (::poll(&wanted, 1, static_cast<int>(timeout.count())) <= 0)
+        return false;
+    forgetCloses();
+    return true;
 }
 
 } // namespace tessadrive::bench

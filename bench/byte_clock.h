@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <termios.h>
 #include <thread>
 
 namespace tessadrive::bench {
@@ -37,6 +38,15 @@ public:
     // Ends the other side, as when the cable is pulled.
     void vanish();
 
+    // The line's speed as the program on the other side set it last. Setting it from here
+    // marks the line as not set up by that program yet.
+    speed_t speed() const;
+    void setSpeed(speed_t speed) const;
+
+    // Forgets that programs closed the device, then waits until one that wrote to it does.
+    void forgetCloses() const;
+    bool waitForClose(std::chrono::milliseconds timeout);
+
 private:
     void readUntilStopped();
     void stop();
@@ -44,6 +54,7 @@ private:
     int master_ = -1;
     int slave_ = -1;
     int wake_[2] = {-1, -1};
+    int closes_ = -1; // inotify: the device's closes after writing
     QString device_;
     std::thread reader_;
     std::mutex mutex_;
