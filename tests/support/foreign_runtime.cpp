@@ -46,7 +46,7 @@ ForeignRuntime::ForeignRuntime(const QString& probe)
 }
 
 QString ForeignRuntime::linkPort(const QString& name, const QString& target) const {
-    const QString link = portsFolder() + QLatin1Char('/') + name;
+    QString link = portsFolder() + QLatin1Char('/') + name;
     QFile::remove(link);
     if (!QFile::link(target, link))
         qFatal("cannot link %s", qPrintable(link));

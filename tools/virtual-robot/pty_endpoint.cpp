@@ -14,12 +14,12 @@
 
 namespace tessadrive {
 
+// O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher, say)
+// would otherwise make the pseudo-terminal its own, and the panel rightly refuses a session's
+// terminal.
 PtyEndpoint::PtyEndpoint(QObject* parent)
-    : QObject(parent) {
-    // O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher,
-    // say) would otherwise make the pseudo-terminal its own, and the panel rightly refuses a
-    // session's terminal.
-    master_ = FileDescriptor(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    : QObject(parent)
+    , master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
     std::array<char, 128> name{};
     if (!master_.isValid() || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0 ||
         ::ptsname_r(master_.get(), name.data(), name.size()) != 0)
