@@ -18,26 +18,9 @@ class Form1Test : public QObject {
 private:
     QLineEdit* box() const { return panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
-    QList<bool> enabledFlags() const {
-        QList<bool> flags;
-        for (int index = 1; index <= 7; ++index)
-            flags << panel_->button(index)->isEnabled();
-        return flags;
-    }
-    const QList<bool> closedState{true, false, false, false, false, false, false};
-    const QList<bool> openState{false, true, true, true, true, true, true};
-
     // Links `line` as a virtual port and types its number into the box.
     void typePortOf(testing::PseudoTerminal& line, const QString& name = QStringLiteral("robot")) {
         QVERIFY(panel_->typePortOf(line.device(), name) > 0);
-    }
-
-    void openPortOf(testing::PseudoTerminal& line) {
-        typePortOf(line);
-        const qsizetype reports = panel_->catcher.texts.size();
-        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(panel_->catcher.texts.size(), reports);
-        QCOMPARE(enabledFlags(), openState);
     }
 
     std::unique_ptr<testing::ShownForm1> panel_;
@@ -50,7 +33,7 @@ private slots:
     void cleanup() { panel_.reset(); }
 
     void shouldStartClosedWithFourInTheBox() {
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QCOMPARE(box()->text(), "4");
         QVERIFY(box()->isEnabled());
         QCOMPARE(panel_->form.windowTitle(), "Tessadrive");
@@ -68,23 +51,23 @@ private slots:
 
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
         QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
     void shouldSendOneLetterPerClickInClickOrder() {
         testing::PseudoTerminal line;
-        openPortOf(line);
+        panel_->openPortOf(line);
         QCOMPARE(line.read(), QByteArray());
 
         for (int index : {7, 3, 3, 4, 5, 6, 7, 7})
             QTest::mouseClick(panel_->button(index), Qt::LeftButton);
         QCOMPARE(line.readExactly(8), QByteArray("SFFBLRSS"));
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QCOMPARE(line.read(), QByteArray());
         QCOMPARE(panel_->catcher.texts, QStringList());
     }
@@ -129,14 +112,14 @@ private slots:
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].startsWith(sentence),
                  qPrintable(panel_->catcher.texts[0]));
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QVERIFY(panel_->form.isVisible());
         QCOMPARE(line.read(), QByteArray());
 
         // The panel keeps running: the corrected number opens.
         typePortOf(line);
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
     }
 
     void shouldReadTheBoxAfreshOnlyAtOpen() {
@@ -145,7 +128,7 @@ private slots:
         panel_->runtime.linkPort("robot", first.device());
         typePortOf(second, "robot-2");
         const QString secondNumber = box()->text();
-        openPortOf(first);
+        panel_->openPortOf(first);
         QVERIFY(box()->text() != secondNumber);
 
         box()->setText(secondNumber);
@@ -163,7 +146,7 @@ private slots:
         }
 
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
         QTest::mouseClick(panel_->button(4), Qt::LeftButton);
         QCOMPARE(second.readExactly(1), QByteArray("B"));
         const termios settings = second.lineSettings();
@@ -173,21 +156,21 @@ private slots:
 
     void shouldStayOpenWhenASendFailsSoThatCloseWorks() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        openPortOf(*line);
+        panel_->openPortOf(*line);
         line.reset();
 
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
 
         testing::PseudoTerminal replacement;
-        openPortOf(replacement);
+        panel_->openPortOf(replacement);
         QTest::mouseClick(panel_->button(6), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("R"));
     }
@@ -203,7 +186,7 @@ private slots:
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("is in use by another program"),
                  qPrintable(panel_->catcher.texts[0]));
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
     }
 };
 
