@@ -91,15 +91,19 @@ private slots:
         QCOMPARE(panel_->catcher.texts.size(), 2);
     }
 
-    void shouldNotSpinWhileNobodyClicks() {
+    // The first error signal lets go of the device: no click is needed for that.
+    void shouldLetGoOfTheDeviceWhileNobodyClicks() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        panel_->openPortOf(*line, "robot");
+        const QString device = line->device();
+        panel_->openPortOf(*line);
         QTest::mouseClick(panel_->button(4), Qt::LeftButton);
         QCOMPARE(line->readExactly(1), QByteArray("B"));
+        QVERIFY(testing::holdsDevice(device));
         line.reset();
 
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::holdsDevice(device), 5000);
         const Cost cost = costOfOneSecond();
-        QVERIFY2(cost.errors <= 1, qPrintable(QString::number(cost.errors)));
+        QVERIFY2(cost.errors == 0, qPrintable(QString::number(cost.errors)));
         QVERIFY2(cost.processorTime < idleBound,
                  qPrintable(QString::number(cost.processorTime.count())));
         QVERIFY(panel_->catcher.texts.isEmpty());
@@ -110,6 +114,7 @@ private slots:
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY(panel_->showsClosed());
     }
 

@@ -5,9 +5,14 @@
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <fcntl.h>
+#include <future>
+#include <optional>
+#include <poll.h>
+#include <thread>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
@@ -24,6 +29,35 @@ template <typename Step> QString failureOf(Step&& step) {
     return QStringLiteral("(no failure)");
 }
 
+// A byte as a UART receives it: complete once its ten bits are in, at the speed the line has then.
+struct ReceivedByte {
+    char byte = 0;
+    speed_t speed = 0;
+};
+
+// Receives the next byte on the master of a line that runs at `bitsPerSecond`, or nothing within
+// five seconds. A line whose speed changes while a byte is on it garbles that byte.
+std::optional<ReceivedByte> receiveLikeAUart(int master, int bitsPerSecond) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        pollfd wanted{master, POLLIN, 0};
+        if (::poll(&wanted, 1, 100) <= 0 || !(wanted.revents & POLLIN)) {
+            // Until the code under test opens the device, the master reports a hang-up.
+            std::this_thread::sleep_for(1ms);
+            continue;
+        }
+        char byte = 0;
+        if (::read(master, &byte, 1) != 1)
+            continue;
+        std::this_thread::sleep_for(std::chrono::microseconds(10'000'000 / bitsPerSecond));
+        termios settings{};
+        ::tcgetattr(master, &settings);
+        return ReceivedByte{byte, cfgetospeed(&settings)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class SerialPortTest : public QObject {
@@ -31,11 +65,12 @@ class SerialPortTest : public QObject {
 
 private:
     // Opens `port` on the pseudo-terminal linked as `name`, as the panel does.
-    void openOn(SerialPort& port, const QString& name, testing::PseudoTerminal& line) {
+    void openOn(SerialPort& port, const QString& name, testing::PseudoTerminal& line,
+                const QString& settings = QStringLiteral("9600,N,8,1")) {
         const QString link = runtime_->linkPort(name, line.device());
         const int number = testing::portNumberOf(link);
         QVERIFY(number > 0);
-        port.setSettings("9600,N,8,1");
+        port.setSettings(settings);
         port.setCommPort(static_cast<qint16>(number));
         port.setPortOpen(true);
         QVERIFY(port.portOpen());
@@ -85,6 +120,28 @@ private slots:
         port.setPortOpen(false);
         QVERIFY(!port.portOpen());
         QCOMPARE(line.read(), QByteArray());
+    }
+
+    // Qt puts the line's earlier settings back as it closes. At 300 bit/s the last byte takes
+    // half a second to leave a UART's buffer, time enough for the receiver on any machine.
+    void shouldLetTheLastByteLeaveBeforeClosing() {
+        testing::PseudoTerminal line;
+        SerialPort port;
+        openOn(port, "robot", line, "300,N,8,1");
+        const termios opened = line.lineSettings();
+        QCOMPARE(cfgetospeed(&opened), speed_t(B300));
+        auto receiver = std::async(
+            std::launch::async, [&line] { return receiveLikeAUart(line.masterDescriptor(), 300); });
+
+        port.setOutput("S");
+        port.setPortOpen(false);
+        const std::optional<ReceivedByte> received = receiver.get();
+        QVERIFY(received);
+        QCOMPARE(received->byte, 'S');
+        QCOMPARE(received->speed, speed_t(B300));
+        // What makes the wait matter: the line is back at its speed from before.
+        const termios closed = line.lineSettings();
+        QVERIFY(cfgetospeed(&closed) != speed_t(B300));
     }
 
     void shouldApplyTheSettingsAgainAtEveryOpen() {

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,6 +55,38 @@ private slots:
         QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
         QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("S"));
+    }
+
+    // Whatever the line was left at, Open sets it up as the robot expects it.
+    void shouldOpenTheLineAt9600With8N1RawWithoutFlowControl() {
+        testing::PseudoTerminal line;
+        termios left = line.lineSettings();
+        cfsetispeed(&left, B4800);
+        cfsetospeed(&left, B4800);
+        left.c_cflag |= CSTOPB | CRTSCTS;
+        left.c_iflag |= IXON | IXOFF | ICRNL;
+        left.c_oflag |= OPOST;
+        left.c_lflag |= ICANON | ECHO | ISIG;
+        {
+            const FileDescriptor other(::open(qPrintable(line.device()), O_RDWR | O_NOCTTY));
+            QVERIFY(other.isValid());
+            QCOMPARE(tcsetattr(other.get(), TCSANOW, &left), 0);
+        }
+
+        panel_->openPortOf(line);
+        const termios settings = line.lineSettings();
+        QCOMPARE(cfgetispeed(&settings), speed_t(B9600));
+        QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
+        QCOMPARE(settings.c_cflag & CSTOPB, tcflag_t(0));
+        QCOMPARE(settings.c_cflag & CRTSCTS, tcflag_t(0));
+        QCOMPARE(settings.c_iflag & (IXON | IXOFF | ICRNL), tcflag_t(0));
+        QCOMPARE(settings.c_oflag & OPOST, tcflag_t(0));
+        QCOMPARE(settings.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(0));
+        // A pseudo-terminal forces 8 bits and no parity, so look at what the port was given.
+        const auto* port = panel_->form.findChild<QSerialPort*>();
+        QCOMPARE(port->dataBits(), QSerialPort::Data8);
+        QCOMPARE(port->parity(), QSerialPort::NoParity);
+        QCOMPARE(port->stopBits(), QSerialPort::OneStop);
     }
 
     void shouldSendOneLetterPerClickInClickOrder() {

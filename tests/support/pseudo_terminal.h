@@ -17,6 +17,9 @@ public:
 
     QString device() const { return device_; }
 
+    // The test's side, for a reader of its own.
+    int masterDescriptor() const { return master_.get(); }
+
     // Everything that arrives until nothing more comes for `quiet`.
     QByteArray read(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
 
