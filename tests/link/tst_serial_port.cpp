@@ -1,8 +1,10 @@
 #include "link/failure.h"
+#include "link/line_settings.h"
 #include "link/serial_port.h"
 #include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
+#include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
 
 #include <QElapsedTimer>
@@ -144,6 +146,24 @@ private slots:
         QVERIFY(cfgetospeed(&closed) != speed_t(B300));
     }
 
+    // What the robot sends is never read; it must not wake the component again and again either.
+    void shouldStayIdleWhileTheRobotTalksBack() {
+        testing::PseudoTerminal line;
+        SerialPort port;
+        openOn(port, "robot", line);
+        QSignalSpy errors(port.findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
+        const auto before = testing::processorTimeUsed();
+        for (int burst = 0; burst < 10; ++burst) {
+            line.write(QByteArray(100, 'k'));
+            QTest::qWait(100);
+        }
+        const auto used = testing::processorTimeUsed() - before;
+        QVERIFY2(used < 200ms, qPrintable(QString::number(used.count())));
+        QCOMPARE(errors.size(), 0);
+        port.setOutput("F");
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+
     void shouldApplyTheSettingsAgainAtEveryOpen() {
         testing::PseudoTerminal line;
         SerialPort port;
@@ -186,6 +206,43 @@ private slots:
         QVERIFY(failureOf([&] { port.setOutput(QString(QChar(0x20AC))); }).contains("one byte"));
         port.setOutput("F");
         QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+
+    // A pseudo-terminal takes any data bits and parity without complaint and keeps 8N: what a
+    // driver that cannot do a setting does. The port must not open on settings it does not keep.
+    void shouldRefuseSettingsTheDeviceDoesNotKeep_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("even parity") << "9600,E,8,1";
+        QTest::newRow("7 data bits") << "9600,N,7,1";
+        QTest::newRow("both, and 2 stop bits") << "4800,O,7,2";
+    }
+    void shouldRefuseSettingsTheDeviceDoesNotKeep() {
+        QFETCH(QString, settings);
+        testing::PseudoTerminal line;
+        const termios before = line.lineSettings();
+        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+        SerialPort port;
+        port.setSettings(settings);
+        port.setCommPort(static_cast<qint16>(number));
+
+        const QString kept =
+            LineSettings::parse(settings).baudRate == 4800 ? "4800,N,8,2" : "9600,N,8,1";
+        QCOMPARE(failureOf([&] { port.setPortOpen(true); }),
+                 QStringLiteral("Port %1 (%2) did not take the line settings %3: it works at %4, "
+                                "so the device cannot work at the settings asked for.")
+                     .arg(number)
+                     .arg(line.device(), settings, kept));
+        QVERIFY(!port.portOpen());
+        // Closed at once, which puts back what the opening changed.
+        const termios after = line.lineSettings();
+        QCOMPARE(cfgetospeed(&after), cfgetospeed(&before));
+        QCOMPARE(after.c_lflag, before.c_lflag);
+        QCOMPARE(line.read(), QByteArray());
+
+        port.setSettings("9600,N,8,1");
+        port.setPortOpen(true);
+        port.setOutput("S");
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
     void shouldListThePortsWhenTheNumberIsNone_data() {

@@ -27,6 +27,9 @@ public:
     QByteArray readExactly(qsizetype count,
                            std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+    // Sends `data` to the code under test, as a robot that talks back would.
+    void write(const QByteArray& data);
+
     // The line settings the other side set, read from this side.
     termios lineSettings() const;
 

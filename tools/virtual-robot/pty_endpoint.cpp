@@ -1,8 +1,8 @@
 #include "pty_endpoint.h"
 
 #include "exclusive_release.h"
-#include "line_readout.h"
 #include "link/failure.h"
+#include "link/line_readout.h"
 #include "system_error.h"
 
 #include <QSocketNotifier>
