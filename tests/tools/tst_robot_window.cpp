@@ -330,6 +330,9 @@ private slots:
         const QColor text = find<QLabel>(notice.constData())->palette().color(QPalette::WindowText);
         const QColor background = robot_->window.palette().color(QPalette::Window);
         const double contrast = contrastRatio(text, background);
+        // A warning in the theme's plain text colour would read, but not as a warning.
+        QVERIFY2(text.red() > text.green() + 0x40 && text.red() > text.blue() + 0x40,
+                 qPrintable(text.name()));
         QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                                  .arg(text.name(), background.name())
                                                  .arg(contrast)));
