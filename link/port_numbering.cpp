@@ -2,6 +2,9 @@
 
 #include "natural_order.h"
 #include "virtual_ports.h"
+#ifdef Q_OS_LINUX
+#include "system_ports_linux.h"
+#endif
 
 #include <QFile>
 #include <QSerialPortInfo>
@@ -31,21 +34,21 @@ int comNumber(const QString& name) {
 
 PortNumbering PortNumbering::scan() {
     QList<std::pair<QString, QString>> systemPorts;
+#if defined(Q_OS_LINUX)
+    for (const SystemPort& port : linuxSystemPorts())
+        systemPorts.append({port.device, port.description});
+#else
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
 #if defined(Q_OS_WIN)
         systemPorts.append({info.portName(), info.description()});
 #else
-#if defined(Q_OS_MACOS)
         // Each macOS port appears twice; only the call-out device opens without carrier.
         if (!info.systemLocation().startsWith(u"/dev/cu."))
             continue;
-#elif defined(Q_OS_LINUX)
-        if (isSerialPlaceholder(info.portName()))
-            continue;
-#endif
         systemPorts.append({info.systemLocation(), info.description()});
 #endif
     }
+#endif
 #ifdef Q_OS_WIN
     return fromParts(std::move(systemPorts), {});
 #else
@@ -60,6 +63,7 @@ PortNumbering PortNumbering::fromParts(QList<std::pair<QString, QString>> system
     PortNumbering numbering;
     numbering.virtualFolderNote_ = std::move(virtualFolderNote);
 #ifdef Q_OS_WIN
+    Q_UNUSED(virtualPorts); // Windows has COM numbers, so there is no virtual ports folder
     for (const auto& [name, description] : systemPorts) {
         if (const int number = comNumber(name); number > 0)
             numbering.ports_.append({number,

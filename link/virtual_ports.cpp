@@ -2,6 +2,8 @@
 
 #include "failure.h"
 #include "natural_order.h"
+#include "port_failures.h"
+#include "terminal_use.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +100,25 @@ QString resolveVirtualPort(const NumberedPort& port) {
                           .arg(port.number)
                           .arg(device, kindOfFile(info)));
     return device;
+}
+
+QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor) {
+    const TerminalKind kind = terminalKind(descriptor);
+    switch (kind) {
+    case TerminalKind::NotATerminal:
+        return port_failures::notATerminal(port.number, device);
+    case TerminalKind::ControllingTerminal:
+    case TerminalKind::PseudoTerminalMaster:
+    case TerminalKind::Console:
+        return port_failures::notAnOfferedTerminal(port.number, device, kind);
+    case TerminalKind::PseudoTerminalSlave:
+    case TerminalKind::SerialLine:
+    case TerminalKind::Unrecognised:
+        break;
+    }
+    if (const std::optional<TerminalUser> user = sessionUsing(descriptor))
+        return port_failures::terminalInUse(port.number, device, port.link, *user);
+    return {};
 }
 
 } // namespace tessadrive

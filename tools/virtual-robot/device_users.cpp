@@ -1,59 +1,19 @@
 #include "device_users.h"
 
 #include "link/failure.h"
+#include "link/terminal_use.h"
 #include "system_error.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <memory>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace tessadrive {
-
-namespace {
-
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-using Directory = std::unique_ptr<DIR, DirectoryCloser>;
-
-bool isProcessId(const char* name) {
-    if (*name == '\0')
-        return false;
-    for (const char* at = name; *at != '\0'; ++at) {
-        if (*at < '0' || *at > '9')
-            return false;
-    }
-    return true;
-}
-
-bool holds(int processFolder, const QByteArray& device) {
-    const int fdFolder = ::openat(processFolder, "fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fdFolder < 0)
-        return false; // gone meanwhile, or another user's
-    const Directory descriptors(::fdopendir(fdFolder));
-    if (!descriptors) {
-        ::close(fdFolder);
-        return false;
-    }
-    std::array<char, 256> target{};
-    while (const dirent* entry = ::readdir(descriptors.get())) {
-        const ssize_t length =
-            ::readlinkat(fdFolder, entry->d_name, target.data(), target.size() - 1);
-        if (length == device.size() && device == QByteArrayView(target.data(), length))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 DeviceUsers::DeviceUsers(const QString& device, QObject* parent)
     : QObject(parent)
@@ -72,7 +32,7 @@ DeviceUsers::DeviceUsers(const QString& device, QObject* parent)
 
 DeviceUsers::~DeviceUsers() = default;
 
-void DeviceUsers::takeEvents() {
+void DeviceUsers::readQueue() {
     alignas(inotify_event) std::array<char, 4096> buffer{};
     for (;;) {
         const ssize_t got = ::read(watch_.get(), buffer.data(), buffer.size());
@@ -81,35 +41,35 @@ void DeviceUsers::takeEvents() {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            if ((event->mask & IN_OPEN) && !inUse_) {
-                inUse_ = true;
-                emit opened();
-            } else if ((event->mask & IN_CLOSE) && inUse_ && !othersHoldIt()) {
-                inUse_ = false;
-                emit closed();
-            }
+            events_.push_back(event->mask);
         }
     }
 }
 
-bool DeviceUsers::othersHoldIt() const {
-    const Directory processes(::opendir("/proc"));
-    if (!processes)
-        return false;
-    const QByteArray self = QByteArray::number(::getpid());
-    while (const dirent* entry = ::readdir(processes.get())) {
-        if (!isProcessId(entry->d_name) || self == entry->d_name)
-            continue;
-        const int folder =
-            ::openat(::dirfd(processes.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder < 0)
-            continue;
-        const bool found = holds(folder, device_);
-        ::close(folder);
-        if (found)
-            return true;
+void DeviceUsers::takeEvents() {
+    readQueue();
+    while (!events_.empty()) {
+        const std::uint32_t mask = events_.front();
+        events_.pop_front();
+        if ((mask & IN_OPEN) && !inUse_) {
+            inUse_ = true;
+            emit opened();
+        } else if ((mask & IN_CLOSE) && inUse_ && (!othersHoldIt() || reopened())) {
+            inUse_ = false;
+            emit closed();
+        }
     }
-    return false;
+}
+
+bool DeviceUsers::reopened() {
+    // An opener's event is queued before its descriptor shows in /proc, so a holder seen after a
+    // close whose opening is not in the queue was there before: the same session goes on.
+    readQueue();
+    return std::ranges::any_of(events_, [](std::uint32_t mask) { return (mask & IN_OPEN) != 0; });
+}
+
+bool DeviceUsers::othersHoldIt() const {
+    return !otherUsers(QFile::decodeName(device_)).isEmpty();
 }
 
 } // namespace tessadrive

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <deque>
 
 class QSocketNotifier;
 
@@ -14,7 +16,11 @@ namespace tessadrive {
 // reports each open and close of the device node. After a close the holders are counted in
 // /proc/*/fd, since a program may hold several descriptors and inotify merges identical events
 // that follow each other. An open counts at once: the opener's descriptor may not be in /proc
-// yet when its event arrives.
+// yet when its event arrives. A holder seen after a close is the next opener when its opening
+// is already queued behind the close: the panel closing and opening again at once.
+//
+// The flag a killed panel leaves (see ExclusiveRelease) and the robot's news of the panel's
+// opening and closing both come from this one watch.
 class DeviceUsers : public QObject {
     Q_OBJECT
 
@@ -42,7 +48,11 @@ signals:
     void closed();
 
 private:
+    void readQueue();
+    bool reopened();
+
     QByteArray device_;
+    std::deque<std::uint32_t> events_;
     FileDescriptor watch_;
     QSocketNotifier* notifier_ = nullptr;
     bool inUse_ = false;

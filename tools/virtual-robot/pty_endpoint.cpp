@@ -1,6 +1,7 @@
 #include "pty_endpoint.h"
 
 #include "device_users.h"
+#include "exclusive_release.h"
 #include "line_readout.h"
 #include "link/failure.h"
 #include "system_error.h"
@@ -8,9 +9,9 @@
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -21,30 +22,27 @@ namespace {
 // Long enough for the few settings calls of one opening, short enough to look immediate.
 constexpr int settlingMilliseconds = 50;
 
-void keepFromChildren(int fd) {
-    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-}
-
 } // namespace
 
+// O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher, say)
+// would otherwise make the pseudo-terminal its own, and the panel rightly refuses a session's
+// terminal.
 PtyEndpoint::PtyEndpoint(QObject* parent)
-    : QObject(parent) {
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    : QObject(parent)
+    , master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    std::array<char, 128> name{};
+    if (!master_.isValid() || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0 ||
+        ::ptsname_r(master_.get(), name.data(), name.size()) != 0)
         throw Failure(
             tr("The virtual robot could not make a pseudo-terminal: %1.").arg(systemError(errno)));
-    master_ = FileDescriptor(master);
-    otherSide_ = FileDescriptor(slave);
-    keepFromChildren(master);
-    keepFromChildren(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-
-    std::array<char, 128> name{};
-    if (::ttyname_r(slave, name.data(), name.size()) != 0)
-        throw Failure(tr("The virtual robot could not name its pseudo-terminal: %1.")
-                          .arg(systemError(errno)));
     device_ = QString::fromLocal8Bit(name.data());
+    otherSide_ = FileDescriptor(::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!otherSide_.isValid())
+        throw Failure(tr("The virtual robot could not open its pseudo-terminal %1: %2.")
+                          .arg(device_, systemError(errno)));
+    const int master = master_.get();
+    const int slave = otherSide_.get();
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 
     termios line{};
     ::tcgetattr(slave, &line);
@@ -72,6 +70,7 @@ PtyEndpoint::PtyEndpoint(QObject* parent)
     settling_.setInterval(settlingMilliseconds);
     connect(&settling_, &QTimer::timeout, this, &PtyEndpoint::catchUp);
 
+    exclusiveRelease_ = std::make_unique<ExclusiveRelease>(*users_, slave);
     notifier_ = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &PtyEndpoint::readAvailable);
 }

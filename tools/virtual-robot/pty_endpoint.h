@@ -1,12 +1,13 @@
 #pragma once
 
 #include "link/line_settings.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 
 #include <QObject>
 #include <QString>
 #include <QTime>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 class QSocketNotifier;
@@ -14,6 +15,7 @@ class QSocketNotifier;
 namespace tessadrive {
 
 class DeviceUsers;
+class ExclusiveRelease;
 
 // The robot's end of a pseudo-terminal; the other end is the device the panel opens as its
 // serial port.
@@ -23,7 +25,9 @@ class DeviceUsers;
 //   to the device without setting up the line (echo F > device) is read as it was sent.
 // - It holds the other side open itself. Otherwise, whenever the panel has closed the port, the
 //   master reports a hang-up without end, and waiting for bytes would keep a core busy; held
-//   open, the device lets the panel close and reopen it any number of times.
+//   open, the device lets the panel close and reopen it any number of times. Holding it open
+//   also keeps the exclusive flag a killed panel set, so that flag is cleared when the last other
+//   user of the device has gone (see ExclusiveRelease).
 // - Bytes are read as they arrive, never polled. The master is in packet mode and the line has
 //   EXTPROC set, so each change of the line settings wakes it too: the settings are reported
 //   as soon as the other side sets them, once a short settling time has passed (opening a serial
@@ -69,6 +73,7 @@ private:
 
     FileDescriptor master_;
     FileDescriptor otherSide_;
+    std::unique_ptr<ExclusiveRelease> exclusiveRelease_;
     QString device_;
     DeviceUsers* users_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
