@@ -101,7 +101,7 @@ QString resolveVirtualPort(const NumberedPort& port) {
     char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
     const int error = errno;
     const bool found = resolved != nullptr;
-    const QString device = found ? QFile::decodeName(resolved) : QString();
+    QString device = found ? QFile::decodeName(resolved) : QString();
     std::free(resolved);
     if (!found && (error == ELOOP || error == EACCES))
         throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
