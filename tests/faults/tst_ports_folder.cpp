@@ -1,5 +1,4 @@
 #include "link/device_access.h"
-#include "link/port_numbering.h"
 #include "process/file_descriptor.h"
 #include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
@@ -129,10 +128,7 @@ private slots:
         QVERIFY(QFile::link(line.device(), device));
         const QString link =
             runtime.linkPort("robot", closed == "the link's folder" ? device : line.device());
-        const int number = [] {
-            const testing::PrivateRuntime empty;
-            return static_cast<int>(PortNumbering::scan().ports().size()) + 1;
-        }();
+        const int number = testing::ForeignRuntime::firstPortNumber();
         const QString folder = closed == "the link's folder" ? scratch.path()
                                : closed == "ports folder"    ? runtime.portsFolder()
                                                              : runtime.runtime() + "/tessadrive";
