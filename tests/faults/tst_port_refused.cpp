@@ -1,6 +1,6 @@
 #include "link/device_access.h"
 #include "link/port_numbering.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"

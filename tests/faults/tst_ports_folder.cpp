@@ -1,5 +1,5 @@
 #include "link/device_access.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"

@@ -1,5 +1,5 @@
 #include "link/serial_port.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/process_usage.h"
 #include "support/pseudo_terminal.h"

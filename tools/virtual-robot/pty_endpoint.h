@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/line_settings.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 
 #include <QObject>
 #include <QString>
