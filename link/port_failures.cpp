@@ -3,6 +3,7 @@
 #include "device_access.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace tessadrive::port_failures {
@@ -186,6 +187,27 @@ QString terminalInUse(int number, const QString& device, const QString& link,
         .arg(capitalised(port(number, device)), user.program, QString::number(user.pid), link);
 }
 
+QString linkUnresolved(int number, const QString& link, bool loop) {
+    return (loop ? QCoreApplication::translate(
+                       "tessadrive::port_failures",
+                       "%1 is not a serial port: its link leads into a loop of links. Remove the "
+                       "link, or point it at the device that a robot program offers.")
+                 : QCoreApplication::translate(
+                       "tessadrive::port_failures",
+                       "%1 cannot be used: its link leads through a folder you may not enter. "
+                       "Point the link at a device you may use, or ask the computer's "
+                       "administrator for access to that folder."))
+        .arg(capitalised(port(number, link)));
+}
+
+QString portsFolderUnreadable(const QString& folder, const QString& blocking) {
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "The virtual ports folder %1 cannot be read, so none of its ports are counted: "
+               "make %2 yours to read with \"chmod 700 %2\".")
+        .arg(folder, blocking);
+}
+
 QString deviceLost(int number, const QString& device) {
     return QStringLiteral("%1 went away while it was open: the cable was unplugged or the program "
                           "behind it ended. Connect it again, then click Close and Open.")
@@ -193,10 +215,14 @@ QString deviceLost(int number, const QString& device) {
 }
 
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds) {
-    return QStringLiteral("%1 did not take the command \"%2\" within %3 ms, so it was not sent: "
-                          "the device is not reading. Check the robot, then try again.")
-        .arg(capitalised(port(number, device)), text)
-        .arg(milliseconds);
+    // Discarding what was not taken flushes the line's queue too: stale commands must not move the
+    // robot later, and the user must know they are gone.
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "%1 did not take the command \"%2\" within %3 ms, so it was not sent, and any "
+               "earlier commands still waiting on the line were dropped with it, so that none "
+               "arrives late: the device is not reading. Check the robot, then try again.")
+        .arg(capitalised(port(number, device)), text, QLocale().toString(milliseconds));
 }
 
 QString notOpen(int number) {

@@ -20,6 +20,10 @@ QString notATerminal(int number, const QString& device);
 QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kind);
 QString terminalInUse(int number, const QString& device, const QString& link,
                       const TerminalUser& user);
+// A virtual port's link that leads nowhere the panel may follow.
+QString linkUnresolved(int number, const QString& link, bool loop);
+// Why the links of the virtual ports folder could not be read; `blocking` is the folder to open up.
+QString portsFolderUnreadable(const QString& folder, const QString& blocking);
 QString deviceLost(int number, const QString& device);
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds);
 QString notOpen(int number);

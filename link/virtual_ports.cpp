@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,10 +19,15 @@ namespace tessadrive {
 namespace {
 
 // Why a folder must not be trusted with the links that decide where the panel writes, or empty.
-QString distrust(const QString& folder) {
+QString distrust(const QString& folder, const QString& portsFolder) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        // Not there is no fault (no program offers a port yet); not reachable is one.
+        if (errno == EACCES)
+            return port_failures::portsFolderUnreadable(portsFolder,
+                                                        QFileInfo(folder).absolutePath());
         return {};
+    }
     if (!S_ISDIR(info.st_mode))
         return QStringLiteral("The virtual ports folder %1 is not used: it is not a folder.")
             .arg(folder);
@@ -61,9 +68,13 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
     VirtualPortsScan scan;
     const QString parent = QFileInfo(folder).absolutePath();
     for (const QString& checked : {parent, folder}) {
-        scan.ignoredBecause = distrust(checked);
+        scan.ignoredBecause = distrust(checked, folder);
         if (!scan.ignoredBecause.isEmpty())
             return scan;
+    }
+    if (::access(QFile::encodeName(folder).constData(), R_OK | X_OK) != 0 && errno == EACCES) {
+        scan.ignoredBecause = port_failures::portsFolderUnreadable(folder, folder);
+        return scan;
     }
 
     // QDir::System lists links whose target is gone; they still count, so numbers stay put.
@@ -87,7 +98,13 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
 }
 
 QString resolveVirtualPort(const NumberedPort& port) {
-    QString device = QFileInfo(port.link).canonicalFilePath();
+    char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
+    const int error = errno;
+    const bool found = resolved != nullptr;
+    QString device = found ? QFile::decodeName(resolved) : QString();
+    std::free(resolved);
+    if (!found && (error == ELOOP || error == EACCES))
+        throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
     if (device.isEmpty())
         throw Failure(QStringLiteral("Port %1 (%2) is gone: the program that offered it has ended. "
                                      "Start it again, or choose another port.")

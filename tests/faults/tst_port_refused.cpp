@@ -151,11 +151,7 @@ private slots:
         const QString groupName = QString::fromLocal8Bit(deviceGroup->gr_name);
         const gid_t groupId = deviceGroup->gr_gid;
 
-        // The other user's only virtual port comes after the system's own.
-        const int number = [] {
-            const testing::PrivateRuntime empty;
-            return static_cast<int>(PortNumbering::scan().ports().size()) + 1;
-        }();
+        const int number = testing::ForeignRuntime::firstPortNumber();
         testing::PseudoTerminal line;
         const QByteArray device = QFile::encodeName(line.device());
         QCOMPARE(::chown(device.constData(), 0, groupId), 0);

@@ -110,7 +110,9 @@ private slots:
                              .arg(number_)
                              .arg(line.device(), letter)),
                      qPrintable(panel_->catcher.texts.join('\n')));
-            QVERIFY2(panel_->catcher.texts[0].contains("so it was not sent"),
+            QVERIFY2(panel_->catcher.texts[0].contains(
+                         "so it was not sent, and any earlier commands still waiting on the line "
+                         "were dropped with it, so that none arrives late"),
                      qPrintable(panel_->catcher.texts[0]));
             QCOMPARE(panel_->catcher.texts.size(), 1);
             panel_->catcher.texts.clear();

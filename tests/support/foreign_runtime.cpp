@@ -1,5 +1,8 @@
 #include "foreign_runtime.h"
 
+#include "link/port_numbering.h"
+#include "private_runtime.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -25,6 +28,11 @@ QString ForeignRuntime::whyImpossible() {
     if (!::getpwnam("nobody"))
         return QStringLiteral("this system has no user nobody");
     return {};
+}
+
+int ForeignRuntime::firstPortNumber() {
+    const PrivateRuntime empty;
+    return static_cast<int>(PortNumbering::scan().ports().size()) + 1;
 }
 
 ForeignRuntime::ForeignRuntime(const QString& probe)

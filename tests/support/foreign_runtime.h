@@ -17,6 +17,9 @@ public:
     // Empty when a program can be run as another user here, or why not.
     static QString whyImpossible();
 
+    // The number of the other user's first virtual port: the one after the system's own.
+    static int firstPortNumber();
+
     QString runtime() const { return folder_.path() + QStringLiteral("/runtime"); }
     QString portsFolder() const { return runtime() + QStringLiteral("/tessadrive/ports"); }
     QString probe() const { return folder_.path() + QStringLiteral("/port_probe"); }
