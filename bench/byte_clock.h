@@ -1,5 +1,7 @@
 #pragma once
 
+#include "posix/file_descriptor.h"
+
 #include <QString>
 #include <chrono>
 #include <condition_variable>
@@ -45,16 +47,17 @@ public:
 
     // Forgets that programs closed the device, then waits until one that wrote to it does.
     void forgetCloses() const;
-    bool waitForClose(std::chrono::milliseconds timeout);
+    bool waitForClose(std::chrono::milliseconds timeout) const;
 
 private:
     void readUntilStopped();
     void stop();
 
-    int master_ = -1;
-    int slave_ = -1;
-    int wake_[2] = {-1, -1};
-    int closes_ = -1; // inotify: the device's closes after writing
+    FileDescriptor master_;
+    FileDescriptor slave_;
+    FileDescriptor wakeRead_;
+    FileDescriptor wakeWrite_;
+    FileDescriptor closes_; // inotify: the device's closes after writing
     QString device_;
     std::thread reader_;
     std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "system_ports_linux.h"
 
 #include "port_numbering.h"
+#include "posix/file_descriptor.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,17 +23,16 @@ struct DirectoryCloser {
 
 // The whole of a small file (a sysfs attribute, a udev record), or empty.
 QByteArray readSmallFile(int folder, const QByteArray& path) {
-    const int file = ::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    const FileDescriptor file(::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC));
+    if (!file.isValid())
         return {};
     QByteArray content;
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = ::read(file, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+    while ((got = ::read(file.get(), buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
         if (got > 0)
             content.append(buffer, got);
     }
-    ::close(file);
     return content;
 }
 

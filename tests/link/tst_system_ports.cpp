@@ -1,5 +1,6 @@
 #include "link/port_numbering.h"
 #include "link/system_ports_linux.h"
+#include "posix/file_descriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
-#include <unistd.h>
 
 using namespace tessadrive;
 
@@ -198,11 +198,9 @@ private slots:
 
 private:
     static bool mayOpen(const QString& device) {
-        const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
-            return false;
-        ::close(fd);
-        return true;
+        return FileDescriptor(
+                   ::open(device.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_NOCTTY))
+            .isValid();
     }
 };
 
