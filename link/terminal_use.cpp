@@ -1,15 +1,23 @@
 #include "terminal_use.h"
 
+#include "posix/file_descriptor.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 #ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
 #endif
@@ -75,6 +83,30 @@ QByteArray readSmallFile(const QByteArray& path) {
     return file.readAll();
 }
 
+// The tty_nr field of /proc/<pid>/stat, the device number of the process's controlling terminal
+// (0 for none), or -1 when the process is gone. Read without allocating: it runs for every
+// process at every Open of a virtual port.
+qint64 ttyOf(int proc, long pid) {
+    std::array<char, 24> path{};
+    std::snprintf(path.data(), path.size(), "%ld/stat", pid);
+    const FileDescriptor file(::openat(proc, path.data(), O_RDONLY | O_CLOEXEC));
+    if (!file.isValid())
+        return -1;
+    std::array<char, 1024> stat{};
+    const ssize_t length = ::read(file.get(), stat.data(), stat.size() - 1);
+    if (length <= 0)
+        return -1;
+    // The program's name stands in parentheses and may hold blanks and parentheses itself; after
+    // it come state, parent, process group, session and tty_nr.
+    const char* field = std::strrchr(stat.data(), ')');
+    for (int skipped = 0; field && skipped < 5; ++skipped)
+        field = std::strchr(field + 1, ' ');
+    return field ? std::strtoll(field + 1, nullptr, 10) : -1;
+}
+
+// Each core that helps reads at least this many processes' stat, so that starting it pays.
+constexpr std::size_t processesPerShare = 64;
+
 // The index of the pseudo-terminal whose master the descriptor is, or -1.
 long masterIndex(long pid, const char* fd) {
     const QByteArray info =
@@ -129,24 +161,41 @@ std::optional<TerminalUser> sessionUsing(int descriptor) {
     if (::fstat(descriptor, &info) != 0 || !S_ISCHR(info.st_mode))
         return std::nullopt;
     const qint64 wanted = ttyNumber(info.st_rdev);
-    std::optional<TerminalUser> found;
-    forEachProcess([&](long pid) {
-        const QByteArray stat =
-            readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/stat");
-        // The program's name stands in parentheses and may hold blanks and parentheses itself.
-        const qsizetype nameStart = stat.indexOf('(');
-        const qsizetype nameEnd = stat.lastIndexOf(')');
-        if (nameStart < 0 || nameEnd < nameStart)
-            return true;
-        // After the name: state, parent, process group, session, tty_nr.
-        const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
-        if (fields.size() < 5 || fields[4].toLongLong() != wanted)
-            return true;
-        found = TerminalUser{
-            pid, QString::fromLocal8Bit(stat.mid(nameStart + 1, nameEnd - nameStart - 1))};
-        return false;
+    const FileDescriptor proc(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!proc.isValid())
+        return std::nullopt;
+    std::vector<long> pids;
+    forEachProcess([&pids](long pid) {
+        pids.push_back(pid);
+        return true;
     });
-    return found;
+    // Every process's stat is read at each Open of a virtual port, and the kernel takes a few
+    // microseconds to write each: the processes are shared out among the cores.
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t shares = std::clamp<std::size_t>(pids.size() / processesPerShare, 1, cores);
+    std::atomic<std::size_t> found{pids.size()};
+    const auto search = [&](std::size_t share) {
+        for (std::size_t at = share; at < pids.size() && found.load() == pids.size();
+             at += shares) {
+            if (ttyOf(proc.get(), pids[at]) == wanted)
+                found = at;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t share = 1; share < shares; ++share)
+            helpers.emplace_back(search, share);
+        search(0);
+    }
+    if (found.load() == pids.size())
+        return std::nullopt;
+    const long pid = pids[found.load()];
+    const QByteArray stat =
+        readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/stat");
+    const qsizetype nameStart = stat.indexOf('(');
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    return TerminalUser{pid,
+                        QString::fromLocal8Bit(stat.mid(nameStart + 1, nameEnd - nameStart - 1))};
 #else
     Q_UNUSED(descriptor);
     return std::nullopt;
