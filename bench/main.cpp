@@ -136,6 +136,9 @@ void reportThroughX(Report& report, const QString& panel, const XOptions& option
         QStringLiteral("Open click until the line is set up, median"),
         [](const XFigures& f) { return f.open.median(); }, 1);
     row(
+        QStringLiteral("Open, then Forward: until its byte, median"),
+        [](const XFigures& f) { return f.openAndDrive.median(); }, 1);
+    row(
         QStringLiteral("click until its byte arrives, median"),
         [](const XFigures& f) { return f.click.median(); }, 2);
     row(

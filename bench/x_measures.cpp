@@ -94,6 +94,18 @@ public:
     }
     Duration lastOpen() const { return lastOpen_; }
 
+    // A click on Open and at once one on Forward, as a user who drives straight away: the byte
+    // comes when Open's handler has done all of its work.
+    Duration openAndDrive() {
+        const Clock::time_point released = clickSlowly("Command1");
+        x_.click(centre("Command3"));
+        x_.flush();
+        const auto arrival = line_.next(5s);
+        if (!arrival)
+            throw std::runtime_error("Open and Forward sent nothing");
+        return arrival->at - released;
+    }
+
     void close() {
         line_.forgetCloses();
         clickSlowly("Command2");
@@ -176,6 +188,8 @@ XFigures measureThroughX(const XProgram& program, const XOptions& options) {
     for (int cycle = 0; cycle < options.openings; ++cycle) {
         session.open();
         figures.open.add(session.lastOpen());
+        session.close();
+        figures.openAndDrive.add(session.openAndDrive());
         session.close();
     }
 
