@@ -1,5 +1,5 @@
 #include "link/port_numbering.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
