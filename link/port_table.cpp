@@ -42,7 +42,7 @@ QString stableNameOf(const QString& device, const QString& namesFolder) {
     QStringList names = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     std::ranges::sort(names, naturalLess);
     for (const QString& name : names) {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         if (QFileInfo(path).canonicalFilePath() == target)
             return path;
     }

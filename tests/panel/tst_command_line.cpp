@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <utility>
 
 using namespace tessadrive;
 
@@ -72,13 +71,12 @@ private slots:
             R"(Options:\n  --list-ports .+\n  -h, --help .+\n  -v, --version .+\n\n(.+\n)+$)");
         const QString version =
             QStringLiteral("^tessadrive %1\n$").arg(QRegularExpression::escape(TESSADRIVE_VERSION));
-        for (const auto& [display, name] :
-             {std::pair<Screen, const char*>{Screen::Offscreen, "offscreen"},
-              std::pair<Screen, const char*>{Screen::Absent, "no display"}}) {
-            const auto row = [&](const char* what) -> QTestData& {
-                return QTest::addRow("%s, %s", what, name);
+        for (const Screen screen : {Screen::Offscreen, Screen::Absent}) {
+            const char* const where = screen == Screen::Offscreen ? "offscreen" : "no display";
+            const auto row = [where](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", what, where);
             };
-            const int shown = static_cast<int>(display);
+            const int shown = static_cast<int>(screen);
             row("--help") << QStringList{"--help"} << shown << 0 << help << QString();
             row("-h") << QStringList{"-h"} << shown << 0 << help << QString();
             row("--version") << QStringList{"--version"} << shown << 0 << version << QString();
