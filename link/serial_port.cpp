@@ -82,8 +82,21 @@ void SerialPort::open() {
         if (error == QSerialPort::DeviceNotFoundError)
             throw Failure(numbering.noSuchPortSentence(commPort_));
 #endif
-        throw Failure(port_failures::openRefused(commPort_, shown, error, systemText));
+        throw Failure(
+            port_failures::openRefused(commPort_, shown, numbered->isVirtual, error, systemText));
     }
+#ifndef Q_OS_WIN
+    // Before anything is written; closing puts back the settings the opening changed.
+    if (numbered->isVirtual) {
+        const QString refusal =
+            refusalOfOpenedPort(*numbered, shown, static_cast<int>(port_->handle()));
+        if (!refusal.isEmpty()) {
+            port_->close();
+            port_->clearError();
+            throw Failure(refusal);
+        }
+    }
+#endif
     const bool settingsTaken = port_->baudRate(QSerialPort::AllDirections) == settings_.baudRate &&
                                port_->dataBits() == settings_.dataBits &&
                                port_->parity() == settings_.parity &&

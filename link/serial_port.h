@@ -17,7 +17,10 @@ namespace tessadrive {
 //   refuse to change while it is open.
 // - Opening maps the port number to a device afresh (see PortNumbering), then opens it
 //   write-only, exclusively (a lock file and TIOCEXCL), raw, without flow control, with the
-//   remembered settings, and checks that the device took them. Nothing is sent at opening.
+//   remembered settings, and checks that the device took them. A virtual port's device must
+//   then, on the opened descriptor, prove to be the far side of an offered pseudo-terminal or a
+//   serial line, not a terminal a session uses; otherwise it is closed again at once, which puts
+//   its settings back. Nothing is sent at opening.
 // - Output hands each character to the port as one byte and waits until the system has taken
 //   them, for at most writeTimeout. What was not taken by then is discarded, never sent later:
 //   a drive command that arrives seconds late moves the robot when nobody expects it.

@@ -1,6 +1,7 @@
 #include "port_number_text.h"
 
 #include "link/failure.h"
+#include "link/shown_text.h"
 
 #include <limits>
 
@@ -11,9 +12,7 @@ namespace {
 constexpr qsizetype longestQuote = 40;
 
 QString quoted(const QString& text) {
-    if (text.size() <= longestQuote)
-        return QStringLiteral("\"%1\"").arg(text);
-    return QStringLiteral("\"%1…\"").arg(text.left(longestQuote));
+    return QStringLiteral("\"%1\"").arg(shownExcerpt(text, longestQuote));
 }
 
 } // namespace

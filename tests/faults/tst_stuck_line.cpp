@@ -1,5 +1,5 @@
 #include "link/serial_port.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
@@ -115,7 +115,9 @@ private slots:
                              .arg(number_)
                              .arg(line.device(), letter)),
                      qPrintable(panel_->catcher.texts.join('\n')));
-            QVERIFY2(panel_->catcher.texts[0].contains("so it was not sent"),
+            QVERIFY2(panel_->catcher.texts[0].contains(
+                         "so it was not sent, and any earlier commands still waiting on the line "
+                         "were dropped with it, so that none arrives late"),
                      qPrintable(panel_->catcher.texts[0]));
             QCOMPARE(panel_->catcher.texts.size(), 1);
             panel_->catcher.texts.clear();

@@ -49,7 +49,7 @@ std::optional<BoardReport> EmulatedBoardProcess::next(std::chrono::milliseconds 
     const QDeadlineTimer deadline(timeout);
     while (true) {
         while (read_ < lines_.size()) {
-            const std::optional<BoardReport> report = parseReport(lines_[read_++]);
+            std::optional<BoardReport> report = parseReport(lines_[read_++]);
             if (report)
                 return report;
         }

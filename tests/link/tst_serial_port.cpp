@@ -1,5 +1,6 @@
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -7,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <fcntl.h>
-#include <unistd.h>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
@@ -98,10 +98,11 @@ private slots:
         cfsetospeed(&changed, B4800);
         changed.c_cflag |= CSTOPB;
         changed.c_lflag |= ICANON | ECHO;
-        const int other = ::open(qPrintable(line.device()), O_RDWR | O_NOCTTY);
-        QVERIFY(other >= 0);
-        QCOMPARE(tcsetattr(other, TCSANOW, &changed), 0);
-        ::close(other);
+        {
+            const FileDescriptor other(::open(qPrintable(line.device()), O_RDWR | O_NOCTTY));
+            QVERIFY(other.isValid());
+            QCOMPARE(tcsetattr(other.get(), TCSANOW, &changed), 0);
+        }
 
         port.setPortOpen(true);
         const termios settings = line.lineSettings();

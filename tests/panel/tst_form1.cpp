@@ -1,11 +1,13 @@
 #include "link/port_numbering.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -190,6 +192,40 @@ private slots:
         openPortOf(replacement);
         QTest::mouseClick(panel_->button(6), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("R"));
+    }
+
+    // Open may block for seconds: the busy cursor shows it from the click until Open returns,
+    // and the report of a failed Open appears with the cursor back to normal.
+    void shouldShowTheBusyCursorWhileOpenRuns() {
+        testing::PseudoTerminal line;
+        typePortOf(line);
+        auto* port = panel_->form.findChild<QSerialPort*>();
+        QVERIFY(port);
+        QList<bool> busyDuringOpen;
+        const QObject watching; // the watch ends with the test, before the port closes
+        connect(port, &QSerialPort::errorOccurred, &watching, [&busyDuringOpen] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyDuringOpen << (cursor && cursor->shape() == Qt::WaitCursor);
+        });
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(enabledFlags(), openState);
+        QVERIFY(!busyDuringOpen.isEmpty());
+        QVERIFY(!busyDuringOpen.contains(false));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        // Sending is not slowed by any cursor.
+        busyDuringOpen.clear();
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        box()->setText("0");
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(panel_->catcher.underOverrideCursor, QList<bool>{false});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(enabledFlags(), closedState);
     }
 
     void shouldReportAPortInUseAndStayClosed() {

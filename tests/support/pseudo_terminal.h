@@ -1,5 +1,7 @@
 #pragma once
 
+#include "posix/file_descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <chrono>
@@ -12,10 +14,6 @@ namespace tessadrive::testing {
 class PseudoTerminal {
 public:
     PseudoTerminal();
-    ~PseudoTerminal();
-
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     QString device() const { return device_; }
 
@@ -33,7 +31,7 @@ public:
     void closeOtherSide();
 
 private:
-    int master_ = -1;
+    FileDescriptor master_;
     QString device_;
 };
 

@@ -1,5 +1,6 @@
 #include "link/serial_port.h"
 #include "support/child_process.h"
+#include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
@@ -35,10 +37,17 @@ QProcessEnvironment withoutDisplay() {
 // test process if that dies first.
 class RobotProcess {
 public:
+    enum class Session { Inherited, OwnWithoutTerminal };
+
     explicit RobotProcess(const QStringList& arguments = {QStringLiteral("--headless")},
-                          const QProcessEnvironment& environment = withoutDisplay()) {
+                          const QProcessEnvironment& environment = withoutDisplay(),
+                          Session session = Session::Inherited) {
         process.setProcessEnvironment(environment);
-        testing::startChild(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
+        if (session == Session::OwnWithoutTerminal)
+            testing::startChildInOwnSession(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT),
+                                            arguments);
+        else
+            testing::startChild(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
         process.waitForStarted(milliseconds(startTimeout));
     }
     ~RobotProcess() {
@@ -185,6 +194,49 @@ private slots:
                                    "B Backward", "R Right",   "S Stop"};
         QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
         QCOMPARE(robot.process.state(), QProcess::Running);
+    }
+
+    // A panel killed while the port is open cannot clear the exclusive flag it set, and since the
+    // robot holds its side open the flag would stay: only root could open the port again.
+    void shouldFreeThePortOfAPanelThatWasKilled() {
+        if (const QString why = testing::ForeignRuntime::whyImpossible(); !why.isEmpty())
+            QSKIP(qPrintable(why)); // root opens an exclusive terminal anyway
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        QCOMPARE(::chmod(QFile::encodeName(robot.device).constData(), 0666), 0);
+        const testing::ForeignRuntime user(QStringLiteral(PORT_PROBE));
+        const QString link = user.linkPort(QStringLiteral("robot"), robot.device);
+
+        QProcess panel;
+        user.startProbe(panel, QStringLiteral("hold"), link);
+        QVERIFY(panel.waitForReadyRead(milliseconds(startTimeout)));
+        QCOMPARE(panel.readLine().trimmed(), QByteArray("opened"));
+        const QString whileHeld = user.tryToOpen(link);
+        QVERIFY2(whileHeld.contains("is in use by another program"), qPrintable(whileHeld));
+        panel.kill();
+        QVERIFY(panel.waitForFinished(5000));
+
+        // The robot learns of the death from the closing, a moment later.
+        QString told;
+        for (QDeadlineTimer deadline(lineTimeout); !deadline.hasExpired(); QThread::msleep(20)) {
+            told = user.tryToOpen(link);
+            if (told == "opened")
+                break;
+        }
+        QCOMPARE(told, QStringLiteral("opened"));
+        QCOMPARE(robot.process.state(), QProcess::Running);
+    }
+
+    // Started from a desktop launcher, the robot may lead a session without a terminal; its
+    // pseudo-terminal must not become that session's, or the panel would refuse it.
+    void shouldOfferItsPortFromASessionWithoutATerminal() {
+        RobotProcess robot({QStringLiteral("--headless")}, withoutDisplay(),
+                           RobotProcess::Session::OwnWithoutTerminal);
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot);
+        port.setOutput("F");
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({robotLine, "F Forward"}));
     }
 
     void shouldWarnWhenTheLineIsNotTheRobots_data() {

@@ -28,10 +28,10 @@ bool FolderWatch::gone() {
     while ((got = ::read(inotify_.get(), buffer.data(), buffer.size())) > 0) {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-            if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
-                gone = true;
-            else if (event->len > 0 && name_ == event->name)
-                gone = true;
+            const bool folderGone =
+                (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0;
+            const bool entryGone = event->len > 0 && name_ == event->name;
+            gone = gone || folderGone || entryGone;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }

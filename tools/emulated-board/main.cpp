@@ -19,10 +19,10 @@
 
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <poll.h>
-#include <signal.h>
 #include <stdexcept>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -99,7 +99,7 @@ std::string whyNotTaken(const Arrival& arrival, const UartSetup& uart) {
                " data bits and parity " + uart.parity + ", the line sends 8 and N";
     if (!arrival.atStart || !arrival.atEnd)
         return "the line's settings could not be read";
-    const std::string atStart = lineFaults(*arrival.atStart, uart.speed);
+    std::string atStart = lineFaults(*arrival.atStart, uart.speed);
     if (!atStart.empty())
         return atStart;
     const std::string atEnd = lineFaults(*arrival.atEnd, uart.speed);

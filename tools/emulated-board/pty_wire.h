@@ -1,7 +1,7 @@
 #pragma once
 
 #include "line_check.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 
 #include <chrono>
 #include <deque>

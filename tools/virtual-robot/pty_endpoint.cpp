@@ -1,5 +1,6 @@
 #include "pty_endpoint.h"
 
+#include "exclusive_release.h"
 #include "line_readout.h"
 #include "link/failure.h"
 #include "system_error.h"
@@ -7,38 +8,31 @@
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
-#include <pty.h>
 #include <termios.h>
 
 namespace tessadrive {
 
-namespace {
-
-void keepFromChildren(int fd) {
-    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-}
-
-} // namespace
-
+// O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher, say)
+// would otherwise make the pseudo-terminal its own, and the panel rightly refuses a session's
+// terminal.
 PtyEndpoint::PtyEndpoint(QObject* parent)
-    : QObject(parent) {
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    : QObject(parent)
+    , master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    std::array<char, 128> name{};
+    if (!master_.isValid() || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0 ||
+        ::ptsname_r(master_.get(), name.data(), name.size()) != 0)
         throw Failure(QStringLiteral("The virtual robot could not make a pseudo-terminal: %1.")
                           .arg(systemError(errno)));
-    master_ = FileDescriptor(master);
-    otherSide_ = FileDescriptor(slave);
-    keepFromChildren(master);
-    keepFromChildren(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-
-    std::array<char, 128> name{};
-    if (::ttyname_r(slave, name.data(), name.size()) != 0)
-        throw Failure(QStringLiteral("The virtual robot could not name its pseudo-terminal: %1.")
-                          .arg(systemError(errno)));
     device_ = QString::fromLocal8Bit(name.data());
+    otherSide_ = FileDescriptor(::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!otherSide_.isValid())
+        throw Failure(QStringLiteral("The virtual robot could not open its pseudo-terminal %1: %2.")
+                          .arg(device_, systemError(errno)));
+    const int master = master_.get();
+    const int slave = otherSide_.get();
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 
     termios line{};
     ::tcgetattr(slave, &line);
@@ -48,6 +42,7 @@ PtyEndpoint::PtyEndpoint(QObject* parent)
     line.c_cflag &= ~(CSTOPB | CRTSCTS);
     ::tcsetattr(slave, TCSANOW, &line);
 
+    exclusiveRelease_ = std::make_unique<ExclusiveRelease>(device_, slave);
     notifier_ = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &PtyEndpoint::readAvailable);
 }
