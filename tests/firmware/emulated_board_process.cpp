@@ -29,6 +29,14 @@ std::optional<BoardReport> parseReport(const QString& line) {
 EmulatedBoardProcess::EmulatedBoardProcess(const QString& firmware, const QString& link) {
     // What the board says about its own trouble goes with its reports, in order.
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // Under the sanitizers: what simavr allocates for a chip's lifetime and never frees is not
+    // the board's leak.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                           QStringLiteral(":suppressions=%1:print_suppressions=0")
+                               .arg(QStringLiteral(TESSADRIVE_SIMAVR_LEAKS)));
+    process_.setProcessEnvironment(environment);
     startChild(process_, QStringLiteral(TESSADRIVE_EMULATED_BOARD),
                QStringList{QStringLiteral("--firmware"), firmware, QStringLiteral("--link"), link} +
                    robotPinArguments());
@@ -74,6 +82,23 @@ std::optional<BoardReport> EmulatedBoardProcess::askPins(QList<BoardReport>* bef
             before->append(*report);
     }
     return std::nullopt;
+}
+
+std::optional<int> EmulatedBoardProcess::waitForEnd(std::chrono::milliseconds timeout) {
+    if (process_.state() != QProcess::NotRunning &&
+        !process_.waitForFinished(static_cast<int>(timeout.count())))
+        return std::nullopt;
+    partial_ += process_.readAll();
+    lines_ << QString::fromUtf8(partial_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    partial_.clear();
+    if (process_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_.exitCode();
+}
+
+std::optional<int> EmulatedBoardProcess::end() {
+    process_.terminate();
+    return waitForEnd(std::chrono::seconds(5));
 }
 
 QString EmulatedBoardProcess::log() const {

@@ -40,6 +40,12 @@ public:
     // reports that came first.
     std::optional<BoardReport> askPins(QList<BoardReport>* before = nullptr);
 
+    // Waits at most `timeout` for the board to end by itself; its exit code, or empty when it
+    // is still running or crashed.
+    std::optional<int> waitForEnd(std::chrono::milliseconds timeout);
+    // Asks the board to end; its exit code, as waitForEnd().
+    std::optional<int> end();
+
     // Everything the board said, for a failing test's message.
     QString log() const;
 

@@ -69,10 +69,25 @@ private:
 private slots:
     void init() { runtime_ = std::make_unique<testing::PrivateRuntime>(); }
     void cleanup() {
+        // Ended as a user ends it, the board goes quietly, its link with it.
+        const std::optional<int> exitCode = board_ ? board_->end() : 0;
         if (QTest::currentTestFailed() && board_)
             qWarning("%s", qPrintable(board_->log()));
+        if (board_ && !QTest::currentTestFailed()) {
+            QVERIFY2(exitCode == 0, qPrintable(board_->log()));
+            QVERIFY(!QFileInfo::exists(link_) && !QFileInfo(link_).isSymLink());
+        }
         board_.reset();
         runtime_.reset();
+    }
+
+    // The board lives no longer than the test's folder.
+    void shouldEndWhenTheTestFolderGoes() {
+        QVERIFY(startBoard());
+        runtime_.reset();
+        const std::optional<int> exitCode = board_->waitForEnd(std::chrono::seconds(5));
+        QVERIFY2(exitCode == 0, qPrintable(board_->log()));
+        board_.reset();
     }
 
     // Every command byte moves the motors as the sketch means it; any other byte changes nothing.

@@ -77,6 +77,9 @@ EmulatedBoard::EmulatedBoard(const std::string& firmware, std::vector<BoardPin> 
     avr_load_firmware(avr_, &program);
     std::free(program.flash);
     std::free(program.eeprom);
+    for (std::uint32_t index = 0; index < program.symbolcount; ++index)
+        std::free(program.symbol[index]);
+    std::free(program.symbol);
     avr_->sleep = sleepWithoutWaiting;
 
     // No echo of what the program sends on the console, and no pause in real time while it
