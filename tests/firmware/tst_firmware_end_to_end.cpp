@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirmwareEndToEndTest)
+QTEST_GUILESS_MAIN(FirmwareEndToEndTest)
 #include "tst_firmware_end_to_end.moc"
