@@ -41,6 +41,9 @@ public:
     // "1 /dev/ttyUSB0 (FT232R USB UART), 2 ..." or empty.
     QString listText() const;
 
+    // Why the virtual ports folder was not used, or empty.
+    const QString& virtualFolderNote() const { return virtualFolderNote_; }
+
 private:
     QList<NumberedPort> ports_;
     QString virtualFolderNote_;

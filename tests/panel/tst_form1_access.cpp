@@ -170,7 +170,7 @@ private slots:
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QVERIFY2(boxDescription().startsWith("The port is closed."), qPrintable(boxDescription()));
-        QVERIFY(panel_->button(1)->isEnabled());
+        QVERIFY(panel_->showsClosed());
     }
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
@@ -197,8 +197,7 @@ private slots:
             qPrintable(after));
         QVERIFY(after != before);
         // Asking changes nothing.
-        QVERIFY(panel_->button(1)->isEnabled());
-        QVERIFY(!panel_->button(2)->isEnabled());
+        QVERIFY(panel_->showsClosed());
     }
 
     void shouldSayThereIsNoPortInTheTooltipWhenThereIsNone() {

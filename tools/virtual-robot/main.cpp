@@ -2,6 +2,7 @@
 #include "link/failure.h"
 #include "port_link.h"
 #include "process/exit_signals.h"
+#include "process/runtime_folder.h"
 #include "pty_endpoint.h"
 #include "robot_window.h"
 
@@ -67,6 +68,7 @@ bool wantsWindow(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tessadrive::settleRuntimeFolder();
     tessadrive::ExitSignals exitSignals;
     const bool window = wantsWindow(argc, argv);
     const std::unique_ptr<QCoreApplication> application =

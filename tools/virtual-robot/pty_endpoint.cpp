@@ -2,8 +2,8 @@
 
 #include "device_users.h"
 #include "exclusive_release.h"
-#include "line_readout.h"
 #include "link/failure.h"
+#include "link/line_readout.h"
 #include "system_error.h"
 
 #include <QSocketNotifier>
