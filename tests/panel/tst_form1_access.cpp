@@ -175,15 +175,24 @@ private slots:
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("port box") << "Text1";
-        QTest::newRow("Open") << "Command1";
+        QTest::addColumn<int>("otherLinks");
+        QTest::newRow("port box") << "Text1" << 0;
+        QTest::newRow("Open") << "Command1" << 0;
+        QTest::newRow("more ports than a screenful") << "Text1" << 40;
     }
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes() {
         QFETCH(QString, name);
+        QFETCH(int, otherLinks);
         testing::PseudoTerminal first;
         panel_->runtime.linkPort("robot", first.device());
+        for (int link = 0; link < otherLinks; ++link)
+            panel_->runtime.linkPort(QStringLiteral("other-%1").arg(link), "/nonexistent");
         const QString before = toolTipOver(name);
         QCOMPARE(before, QStringLiteral("Serial ports: %1").arg(listOfTheError()));
+        if (otherLinks > 0) {
+            QVERIFY2(before.endsWith(" more"), qPrintable(before));
+            return;
+        }
 
         // A link that appears is in the next tooltip.
         testing::PseudoTerminal second;
