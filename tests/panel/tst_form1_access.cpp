@@ -86,10 +86,10 @@ private slots:
                                      "to open; this computer has no serial port.";
         QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
                               << "Opens the serial port whose number is in the box. "
-                                 "Keys: Alt+O.";
+                                 "Key: Alt+O.";
         QTest::newRow("Close") << "Command2" << QAccessible::Button << "Close"
                                << "Closes the serial port. It sends nothing: the robot keeps "
-                                  "its last command, so send Stop first. Keys: Alt+C.";
+                                  "its last command, so send Stop first. Key: Alt+C.";
         QTest::newRow("Forward") << "Command3" << QAccessible::Button << "Forward"
                                  << "Sends F: the robot drives forward. Keys: Up, 8.";
         QTest::newRow("Backward") << "Command4" << QAccessible::Button << "Backward"
