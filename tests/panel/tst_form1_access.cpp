@@ -19,15 +19,7 @@ class Form1AccessTest : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* control(const QString& name) const {
-        auto* found = panel_->form.findChild<QWidget*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QWidget* named(const QString& name) const {
-        return name == "Form1" ? &panel_->form : control(name);
-    }
+    QWidget* control(const QString& name) const { return panel_->control(name); }
     static QAccessibleInterface* accessible(QObject* object) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
         if (!found)
@@ -47,7 +39,7 @@ private:
     }
     // The list the "no such port" error gives, provoked as a user would.
     QString listOfTheError() {
-        auto* box = panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* box = panel_->control<QLineEdit>(QStringLiteral("Text1"));
         const QString typed = box->text();
         box->setText(QString::number(PortNumbering::scan().ports().size() + 1));
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
@@ -108,7 +100,7 @@ private slots:
         QFETCH(QString, description);
         if (name == "Text1" && !PortNumbering::scan().ports().isEmpty())
             description = boxDescription(); // the machine's own ports: checked below
-        QAccessibleInterface* shown = accessible(named(name));
+        QAccessibleInterface* shown = accessible(control(name));
         QCOMPARE(shown->role(), role);
         QCOMPARE(shown->text(QAccessible::Name), accessibleName);
         QCOMPARE(shown->text(QAccessible::Description), description);
