@@ -138,9 +138,10 @@ QString openRefused(int number, const QString& device, bool isVirtual,
 }
 
 QString settingsRefused(int number, const QString& device, const QString& settings,
-                        const QString& systemText) {
-    return QStringLiteral("%1 refused the line settings %2 (%3): the device cannot work at them.")
-        .arg(capitalised(port(number, device)), settings, systemText);
+                        const QString& kept) {
+    return QStringLiteral("%1 did not take the line settings %2: it works at %3, so the device "
+                          "cannot work at the settings asked for.")
+        .arg(capitalised(port(number, device)), settings, kept);
 }
 
 QString notATerminal(int number, const QString& device) {

@@ -14,7 +14,7 @@ namespace port_failures {
 QString openRefused(int number, const QString& device, bool isVirtual,
                     QSerialPort::SerialPortError error, const QString& systemText);
 QString settingsRefused(int number, const QString& device, const QString& settings,
-                        const QString& systemText);
+                        const QString& kept);
 QString notATerminal(int number, const QString& device);
 // A virtual port whose device is a terminal of the wrong kind: /dev/tty, /dev/ptmx, a console.
 QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kind);

@@ -44,6 +44,9 @@ public:
     // How many ports there are past those listText() names.
     int unlistedCount() const;
 
+    // Why the virtual ports folder was not used, or empty.
+    const QString& virtualFolderNote() const { return virtualFolderNote_; }
+
 private:
     QList<NumberedPort> ports_;
     QString virtualFolderNote_;

@@ -2,6 +2,8 @@
 
 #include "device_access.h"
 #include "failure.h"
+#include "hang_up_watch.h"
+#include "line_readout.h"
 #include "port_failures.h"
 #include "port_numbering.h"
 #ifndef Q_OS_WIN
@@ -24,6 +26,7 @@ SerialPort::SerialPort(QObject* parent)
 }
 
 SerialPort::~SerialPort() {
+    hangUpWatch_.reset();
     port_->close();
 }
 
@@ -97,26 +100,27 @@ void SerialPort::open() {
         }
     }
 #endif
-    const bool settingsTaken = port_->baudRate(QSerialPort::AllDirections) == settings_.baudRate &&
-                               port_->dataBits() == settings_.dataBits &&
-                               port_->parity() == settings_.parity &&
-                               port_->stopBits() == settings_.stopBits &&
-                               port_->flowControl() == QSerialPort::NoFlowControl;
-    if (!settingsTaken) {
-        const QString systemText = port_->errorString();
+    // Qt fails when the system refuses a setting, but a driver may also take one and keep
+    // another: ask the device what it works at now.
+    const std::optional<LineSettings> taken = readLineSettings(port_->handle());
+    if (taken && *taken != settings_) {
         port_->close();
         port_->clearError();
-        throw Failure(
-            port_failures::settingsRefused(commPort_, shown, settings_.toString(), systemText));
+        throw Failure(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
+                                                     taken->toString()));
     }
     device_ = shown;
     lostBecause_.clear();
     open_ = true;
+    hangUpWatch_ = std::make_unique<HangUpWatch>(port_->handle());
+    connect(hangUpWatch_.get(), &HangUpWatch::hungUp, this,
+            [this] { onError(QSerialPort::ResourceError); });
 }
 
 void SerialPort::close() {
     if (port_->isOpen())
         waitUntilSent();
+    hangUpWatch_.reset();
     port_->close();
     port_->clearError();
     open_ = false;
@@ -197,6 +201,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
 
 void SerialPort::letGo() {
     if (open_ && !lostBecause_.isEmpty() && port_->isOpen()) {
+        hangUpWatch_.reset();
         port_->close();
         port_->clearError();
     }

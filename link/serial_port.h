@@ -7,8 +7,11 @@
 #include <QSerialPort>
 #include <QString>
 #include <chrono>
+#include <memory>
 
 namespace tessadrive {
+
+class HangUpWatch;
 
 // The serial component the panel writes through, with the four properties it uses.
 //
@@ -26,9 +29,10 @@ namespace tessadrive {
 //   a drive command that arrives seconds late moves the robot when nobody expects it.
 // - Closing waits, for a bounded time, until what was written has left, because Qt puts the
 //   line's earlier settings back at close and would garble a byte still on the wire.
-// - The first error the port reports while open (a vanished device, say) makes the component let
-//   go of the device at once, so a dead device cannot keep a core busy; the next Output fails
-//   with the reason, and closing still succeeds.
+// - The first error the port reports while open (a vanished device, say), or the device hanging
+//   up, makes the component let go of the device at once, so a dead device cannot keep a core
+//   busy or hold its name and lock file; the next Output fails with the reason, and closing still
+//   succeeds.
 // - Every failure throws Failure with one sentence for the user.
 class SerialPort : public QObject {
     Q_OBJECT
@@ -70,6 +74,7 @@ private:
     QString device_;
     QString lostBecause_;
     QElapsedTimer lastWrite_;
+    std::unique_ptr<HangUpWatch> hangUpWatch_;
 };
 
 } // namespace tessadrive

@@ -96,14 +96,14 @@ private slots:
                                 .arg(number)
                                 .arg(line.device())
                                 .arg(holder.processId())});
-        QVERIFY(panel.button(1)->isEnabled());
+        QVERIFY(panel.showsClosed());
 
         // Once the other program has ended, the same click opens.
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(5000));
         QTest::mouseClick(panel.button(1), Qt::LeftButton);
         QCOMPARE(texts.size(), 1);
-        QVERIFY(!panel.button(1)->isEnabled());
+        QVERIFY(panel.showsOpen());
         QTest::mouseClick(panel.button(3), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("F"));
     }

@@ -77,9 +77,7 @@ private slots:
         QVERIFY2(texts[0].startsWith(QStringLiteral("Port %1 (").arg(number)),
                  qPrintable(texts[0]));
         QVERIFY2(texts[0].contains(sentence), qPrintable(texts[0]));
-        QVERIFY(panel.button(1)->isEnabled());
-        QVERIFY(!panel.button(2)->isEnabled());
-        QVERIFY(!panel.button(3)->isEnabled());
+        QVERIFY(panel.showsClosed());
 
         if (make == "file") {
             QFile file(target);

@@ -70,8 +70,7 @@ private slots:
                                  .arg(terminal.device())
                                  .arg(shell.processId())
                                  .arg(panel.runtime.portPath("robot"))});
-        QVERIFY(panel.button(1)->isEnabled());
-        QVERIFY(!panel.button(3)->isEnabled());
+        QVERIFY(panel.showsClosed());
         QVERIFY(sameSettings(terminal.lineSettings(), before));
         QCOMPARE(terminal.read(), QByteArray());
     }

@@ -162,7 +162,7 @@ private slots:
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QVERIFY2(boxDescription().startsWith("The port is closed."), qPrintable(boxDescription()));
-        QVERIFY(panel_->button(1)->isEnabled());
+        QVERIFY(panel_->showsClosed());
     }
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
@@ -198,8 +198,7 @@ private slots:
             qPrintable(after));
         QVERIFY(after != before);
         // Asking changes nothing.
-        QVERIFY(panel_->button(1)->isEnabled());
-        QVERIFY(!panel_->button(2)->isEnabled());
+        QVERIFY(panel_->showsClosed());
     }
 
     void shouldSayThereIsNoPortInTheTooltipWhenThereIsNone() {

@@ -15,7 +15,6 @@ class Form1KeysTest : public QObject {
 private:
     QLineEdit* box() const { return panel_->control<QLineEdit>(QStringLiteral("Text1")); }
     QWidget* control(const QString& name) const { return panel_->control(name); }
-    bool isOpen() const { return panel_->button(2)->isEnabled(); }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(panel_->form.windowHandle(), Qt::Key(key), modifiers);
@@ -27,13 +26,6 @@ private:
             qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, {}, true);
         qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
     }
-    void openPortOf(testing::PseudoTerminal& line) {
-        QVERIFY(panel_->typePortOf(line.device()) > 0);
-        panel_->button(1)->click();
-        QCOMPARE(panel_->catcher.texts, QStringList());
-        QVERIFY(isOpen());
-    }
-
     std::unique_ptr<testing::ShownForm1> panel_;
 
 private slots:
@@ -75,7 +67,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, button);
         testing::PseudoTerminal line;
-        openPortOf(line);
+        panel_->openPortOf(line);
         control(focus)->setFocus(Qt::TabFocusReason);
         const QString text = box()->text();
         const QByteArray letter(1, "FBLRS"[button - 3]);
@@ -93,24 +85,24 @@ private slots:
 
         QCOMPARE(QApplication::focusWidget(), control(focus));
         QCOMPARE(box()->text(), text);
-        QVERIFY(isOpen());
+        QVERIFY(panel_->showsOpen());
         QCOMPARE(panel_->catcher.texts, QStringList());
     }
 
     void shouldReportAFailedSendOfAKeyAsOfAClick() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        openPortOf(*line);
+        panel_->openPortOf(*line);
         line.reset();
         press(Qt::Key_Up);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
-        QVERIFY(isOpen());
+        QVERIFY(panel_->showsOpen());
     }
 
     void shouldLeaveTheBoxItsOwnKeys() {
         testing::PseudoTerminal line;
-        openPortOf(line);
+        panel_->openPortOf(line);
         box()->setFocus(Qt::TabFocusReason);
         box()->setText("12");
         box()->setCursorPosition(2);
@@ -143,7 +135,7 @@ private slots:
             press(key);
         press(Qt::Key_5, Qt::KeypadModifier);
         QCOMPARE(box()->text().right(1), "5");
-        QVERIFY(!isOpen());
+        QVERIFY(panel_->showsClosed());
         QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(line.read(), QByteArray());
     }
@@ -161,10 +153,10 @@ private slots:
         control(focus)->setFocus(Qt::TabFocusReason);
 
         press(Qt::Key_C, Qt::AltModifier); // Close is disabled: nothing
-        QVERIFY(!isOpen());
+        QVERIFY(panel_->showsClosed());
         press(Qt::Key_O, Qt::AltModifier);
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QVERIFY(isOpen());
+        QVERIFY(panel_->showsOpen());
         QCOMPARE(box()->text(), number);
         press(Qt::Key_O, Qt::AltModifier); // Open is disabled now: no second opening
         QCOMPARE(panel_->catcher.texts, QStringList());
@@ -174,7 +166,7 @@ private slots:
         press(Qt::Key_Up);
         QCOMPARE(line.readExactly(1), QByteArray("F"));
         press(Qt::Key_C, Qt::AltModifier);
-        QVERIFY(!isOpen());
+        QVERIFY(panel_->showsClosed());
         QCOMPARE(box()->text(), number);
         QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(line.read(), QByteArray());
@@ -191,7 +183,7 @@ private slots:
         box()->setFocus(Qt::TabFocusReason);
         press(Qt::Key_O, Qt::AltModifier);
         QCOMPARE(panel_->catcher.texts, QStringList(2, panel_->catcher.texts.first()));
-        QVERIFY(!isOpen());
+        QVERIFY(panel_->showsClosed());
         QCOMPARE(box()->text(), "robot");
     }
 

@@ -60,6 +60,11 @@ QByteArray PseudoTerminal::readExactly(qsizetype count, std::chrono::millisecond
     return data;
 }
 
+void PseudoTerminal::write(const QByteArray& data) {
+    if (::write(master_.get(), data.constData(), static_cast<size_t>(data.size())) != data.size())
+        qFatal("writing to the pseudo-terminal failed: %s", strerror(errno));
+}
+
 termios PseudoTerminal::lineSettings() const {
     termios settings{};
     if (::tcgetattr(master_.get(), &settings) != 0)

@@ -17,12 +17,18 @@ public:
 
     QString device() const { return device_; }
 
+    // The test's side, for a reader of its own.
+    int masterDescriptor() const { return master_.get(); }
+
     // Everything that arrives until nothing more comes for `quiet`.
     QByteArray read(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
 
     // Exactly `count` bytes, or fewer if they do not arrive within `timeout`.
     QByteArray readExactly(qsizetype count,
                            std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    // Sends `data` to the code under test, as a robot that talks back would.
+    void write(const QByteArray& data);
 
     // The line settings the other side set, read from this side.
     termios lineSettings() const;
