@@ -4,9 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 #ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
 #endif
@@ -85,9 +81,10 @@ QByteArray readSmallFile(const QByteArray& path) {
 
 // The tty_nr field of /proc/<pid>/stat, the device number of the process's controlling terminal
 // (0 for none), or -1 when the process is gone. Read without allocating: it runs for every
-// process at every Open of a virtual port.
+// process at every Open of a virtual port. (Shared out among threads it was slower on a loaded
+// machine, where the helpers wait for a core.)
 qint64 ttyOf(int proc, long pid) {
-    std::array<char, 24> path{};
+    std::array<char, 32> path{};
     std::snprintf(path.data(), path.size(), "%ld/stat", pid);
     const FileDescriptor file(::openat(proc, path.data(), O_RDONLY | O_CLOEXEC));
     if (!file.isValid())
@@ -103,9 +100,6 @@ qint64 ttyOf(int proc, long pid) {
         field = std::strchr(field + 1, ' ');
     return field ? std::strtoll(field + 1, nullptr, 10) : -1;
 }
-
-// Each core that helps reads at least this many processes' stat, so that starting it pays.
-constexpr std::size_t processesPerShare = 64;
 
 // The index of the pseudo-terminal whose master the descriptor is, or -1.
 long masterIndex(long pid, const char* fd) {
@@ -164,32 +158,15 @@ std::optional<TerminalUser> sessionUsing(int descriptor) {
     const FileDescriptor proc(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!proc.isValid())
         return std::nullopt;
-    std::vector<long> pids;
-    forEachProcess([&pids](long pid) {
-        pids.push_back(pid);
-        return true;
+    long pid = 0;
+    forEachProcess([&](long candidate) {
+        if (ttyOf(proc.get(), candidate) != wanted)
+            return true;
+        pid = candidate;
+        return false;
     });
-    // Every process's stat is read at each Open of a virtual port, and the kernel takes a few
-    // microseconds to write each: the processes are shared out among the cores.
-    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    const std::size_t shares = std::clamp<std::size_t>(pids.size() / processesPerShare, 1, cores);
-    std::atomic<std::size_t> found{pids.size()};
-    const auto search = [&](std::size_t share) {
-        for (std::size_t at = share; at < pids.size() && found.load() == pids.size();
-             at += shares) {
-            if (ttyOf(proc.get(), pids[at]) == wanted)
-                found = at;
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t share = 1; share < shares; ++share)
-            helpers.emplace_back(search, share);
-        search(0);
-    }
-    if (found.load() == pids.size())
+    if (pid == 0)
         return std::nullopt;
-    const long pid = pids[found.load()];
     const QByteArray stat =
         readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/stat");
     const qsizetype nameStart = stat.indexOf('(');
