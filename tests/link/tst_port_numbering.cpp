@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("no hardware") << "ttyS5" << QByteArray("0\n") << true;
         QTest::newRow("16550A") << "ttyS0" << QByteArray("4\n") << false;
         QTest::newRow("no type file (USB)") << "ttyUSB0" << QByteArray() << false;
+        QTest::newRow("no type file (Bluetooth)") << "rfcomm0" << QByteArray() << false;
     }
     void shouldSkipSerialPlaceholders() {
         QFETCH(QString, name);
@@ -91,6 +92,13 @@ private slots:
                  "There is no port 5. The serial ports on this computer are: 1 /dev/ttyACM0 "
                  "(Arduino Uno), 2 /dev/ttyUSB2, 3 /dev/ttyUSB10 (CH340), 4 /dev/pts/7 (virtual "
                  "port robot).");
+    }
+
+    // A bound Bluetooth port sorts before every tty device, so it comes first and moves them up.
+    void shouldCountABluetoothPortFirst() {
+        const PortNumbering numbering = PortNumbering::fromParts(
+            {{"/dev/ttyUSB0", "CH340"}, {"/dev/ttyS0", ""}, {"/dev/rfcomm0", ""}}, {});
+        QCOMPARE(numbering.listText(), "1 /dev/rfcomm0, 2 /dev/ttyS0, 3 /dev/ttyUSB0 (CH340)");
     }
 
     void shouldSayWhenThereIsNoPortAtAll() {
