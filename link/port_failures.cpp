@@ -144,6 +144,18 @@ QString settingsRefused(int number, const QString& device, const QString& settin
         .arg(capitalised(port(number, device)), settings, kept);
 }
 
+QString linkGone(int number, const QString& link) {
+    return QStringLiteral("%1 is gone: the program that offered it has ended. Start it again, or "
+                          "choose another port.")
+        .arg(capitalised(port(number, link)));
+}
+
+QString linkToNoDevice(int number, const QString& device, const QString& kind) {
+    return QStringLiteral("%1 is not a serial port: its link points to %2. Remove the link, or "
+                          "point it at a terminal device.")
+        .arg(capitalised(port(number, device)), kind);
+}
+
 QString notATerminal(int number, const QString& device) {
     return QStringLiteral("%1 is not a serial port: its link points to a device that is not a "
                           "terminal. Remove the link, or point it at a terminal device.")

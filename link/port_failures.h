@@ -22,6 +22,10 @@ QString terminalInUse(int number, const QString& device, const QString& link,
                       const TerminalUser& user);
 // A virtual port's link that leads nowhere the panel may follow.
 QString linkUnresolved(int number, const QString& link, bool loop);
+// A virtual port's link whose device is gone with the program that offered it.
+QString linkGone(int number, const QString& link);
+// A virtual port's link to `kind` ("a regular file", "a folder", ...), which is no device.
+QString linkToNoDevice(int number, const QString& device, const QString& kind);
 // Why the links of the virtual ports folder could not be read; `blocking` is the folder to open up.
 QString portsFolderUnreadable(const QString& folder, const QString& blocking);
 QString deviceLost(int number, const QString& device);

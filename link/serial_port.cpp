@@ -6,9 +6,6 @@
 #include "line_readout.h"
 #include "port_failures.h"
 #include "port_numbering.h"
-#ifndef Q_OS_WIN
-#include "virtual_ports.h"
-#endif
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -54,19 +51,10 @@ void SerialPort::open() {
         throw Failure(port_failures::alreadyOpen(commPort_, device_));
 
     const PortNumbering numbering = PortNumbering::scan();
-    const std::optional<NumberedPort> numbered = numbering.port(commPort_);
-    if (!numbered)
-        throw Failure(numbering.noSuchPortSentence(commPort_));
-        // The lock file is named after the name given to the port, so a link must become its
-        // device.
-#ifdef Q_OS_WIN
-    const QString device = numbered->device;
-#else
-    const QString device = numbered->isVirtual ? resolveVirtualPort(*numbered) : numbered->device;
-#endif
-    const QString shown = numbered->isVirtual ? device : numbered->shownName;
+    const ResolvedPort resolved = numbering.resolve(commPort_);
+    const QString& shown = resolved.shownName;
 
-    port_->setPortName(device);
+    port_->setPortName(resolved.device);
     port_->setBaudRate(settings_.baudRate);
     port_->setDataBits(settings_.dataBits);
     port_->setParity(settings_.parity);
@@ -77,38 +65,23 @@ void SerialPort::open() {
         const QSerialPort::SerialPortError error = port_->error();
         const QString systemText = port_->errorString();
         port_->clearError();
-        // Qt fails on /dev/null and the like only when it asks for the terminal's settings.
-        if (numbered->isVirtual && error == QSerialPort::UnsupportedOperationError &&
-            isNonTerminalDevice(device))
-            throw Failure(port_failures::notATerminal(commPort_, shown));
-#ifdef Q_OS_WIN
-        if (error == QSerialPort::DeviceNotFoundError)
-            throw Failure(numbering.noSuchPortSentence(commPort_));
-#endif
-        throw Failure(
-            port_failures::openRefused(commPort_, shown, numbered->isVirtual, error, systemText));
+        throw Failure(numbering.whyNotOpened(resolved, error, systemText));
     }
-#ifndef Q_OS_WIN
-    // Before anything is written; closing puts back the settings the opening changed.
-    if (numbered->isVirtual) {
-        const QString refusal =
-            refusalOfOpenedPort(*numbered, shown, static_cast<int>(port_->handle()));
-        if (!refusal.isEmpty()) {
-            port_->close();
-            port_->clearError();
-            throw Failure(refusal);
-        }
-    }
-#endif
+    // Refused before anything is written; closing puts back the settings the opening changed.
+    const auto refuse = [this](const QString& sentence) {
+        port_->close();
+        port_->clearError();
+        throw Failure(sentence);
+    };
+    if (const QString refusal = PortNumbering::refusalOfOpened(resolved, port_->handle());
+        !refusal.isEmpty())
+        refuse(refusal);
     // Qt fails when the system refuses a setting, but a driver may also take one and keep
     // another: ask the device what it works at now.
     const std::optional<LineSettings> taken = readLineSettings(port_->handle());
-    if (taken && *taken != settings_) {
-        port_->close();
-        port_->clearError();
-        throw Failure(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
-                                                     taken->toString()));
-    }
+    if (taken && *taken != settings_)
+        refuse(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
+                                              taken->toString()));
     device_ = shown;
     lostBecause_.clear();
     open_ = true;

@@ -106,16 +106,10 @@ QString resolveVirtualPort(const NumberedPort& port) {
     if (!found && (error == ELOOP || error == EACCES))
         throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
     if (device.isEmpty())
-        throw Failure(QStringLiteral("Port %1 (%2) is gone: the program that offered it has ended. "
-                                     "Start it again, or choose another port.")
-                          .arg(port.number)
-                          .arg(port.link));
+        throw Failure(port_failures::linkGone(port.number, port.link));
     struct stat info {};
     if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
-        throw Failure(QStringLiteral("Port %1 (%2) is not a serial port: its link points to %3. "
-                                     "Remove the link, or point it at a terminal device.")
-                          .arg(port.number)
-                          .arg(device, kindOfFile(info)));
+        throw Failure(port_failures::linkToNoDevice(port.number, device, kindOfFile(info)));
     return device;
 }
 

@@ -74,8 +74,12 @@ private slots:
 
 #ifndef Q_OS_WIN
     void shouldNumberSystemPortsFirstThenVirtualOnes() {
-        const NumberedPort robot{
-            0, "/dev/pts/7", "/dev/pts/7", "virtual port robot", "/run/x/robot", true};
+        const NumberedPort robot{.number = 0,
+                                 .device = "/dev/pts/7",
+                                 .shownName = "/dev/pts/7",
+                                 .description = "virtual port robot",
+                                 .link = "/run/x/robot",
+                                 .isVirtual = true};
         const PortNumbering numbering = PortNumbering::fromParts(
             {{"/dev/ttyUSB10", "CH340"}, {"/dev/ttyACM0", "Arduino Uno"}, {"/dev/ttyUSB2", ""}},
             {robot});

@@ -84,12 +84,7 @@ QString PortLink::name() const {
 }
 
 int PortLink::number() const {
-    const PortNumbering numbering = PortNumbering::scan();
-    for (const NumberedPort& port : numbering.ports()) {
-        if (QDir::cleanPath(port.link) == path_)
-            return port.number;
-    }
-    return 0;
+    return PortNumbering::scan().numberOf(path_);
 }
 
 } // namespace tessadrive
