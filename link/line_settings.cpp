@@ -3,6 +3,7 @@
 #include "failure.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace tessadrive {
 
@@ -40,20 +41,10 @@ qint32 parseBaudRate(const QString& text, const QString& field) {
 
 QSerialPort::Parity parseParity(const QString& text, const QString& field) {
     if (field.size() == 1) {
-        switch (field.front().toUpper().unicode()) {
-        case u'N':
-            return QSerialPort::NoParity;
-        case u'E':
-            return QSerialPort::EvenParity;
-        case u'O':
-            return QSerialPort::OddParity;
-        case u'M':
-            return QSerialPort::MarkParity;
-        case u'S':
-            return QSerialPort::SpaceParity;
-        default:
-            break;
-        }
+        const char letter = field.front().toUpper().toLatin1();
+        const auto found = std::ranges::find(parityWords, letter, &ParityWords::letter);
+        if (found != parityWords.end())
+            return found->parity;
     }
     refuse(text, QStringLiteral("the parity \"%1\" is not one of N, E, O, M or S").arg(field));
 }
@@ -71,44 +62,24 @@ QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
 }
 
 QSerialPort::StopBits parseStopBits(const QString& text, const QString& field) {
-    if (field == u"1")
-        return QSerialPort::OneStop;
-    if (field == u"1.5")
-        return QSerialPort::OneAndHalfStop;
-    if (field == u"2")
-        return QSerialPort::TwoStop;
+    const auto found = std::ranges::find_if(
+        stopBitsWords, [&field](const StopBitsWords& words) { return field == words.text; });
+    if (found != stopBitsWords.end())
+        return found->stopBits;
     refuse(text, QStringLiteral("the stop bits \"%1\" are not 1, 1.5 or 2").arg(field));
 }
 
-QChar parityLetter(QSerialPort::Parity parity) {
-    switch (parity) {
-    case QSerialPort::EvenParity:
-        return u'E';
-    case QSerialPort::OddParity:
-        return u'O';
-    case QSerialPort::MarkParity:
-        return u'M';
-    case QSerialPort::SpaceParity:
-        return u'S';
-    case QSerialPort::NoParity:
-        break;
-    }
-    return u'N';
-}
-
-QString stopBitsText(QSerialPort::StopBits stopBits) {
-    switch (stopBits) {
-    case QSerialPort::OneAndHalfStop:
-        return QStringLiteral("1.5");
-    case QSerialPort::TwoStop:
-        return QStringLiteral("2");
-    case QSerialPort::OneStop:
-        break;
-    }
-    return QStringLiteral("1");
-}
-
 } // namespace
+
+const ParityWords& wordsFor(QSerialPort::Parity parity) {
+    const auto found = std::ranges::find(parityWords, parity, &ParityWords::parity);
+    return found != parityWords.end() ? *found : parityWords.front();
+}
+
+const StopBitsWords& wordsFor(QSerialPort::StopBits stopBits) {
+    const auto found = std::ranges::find(stopBitsWords, stopBits, &StopBitsWords::stopBits);
+    return found != stopBitsWords.end() ? *found : stopBitsWords.front();
+}
 
 LineSettings LineSettings::parse(const QString& text) {
     const QStringList fields = text.split(u',');
@@ -125,9 +96,9 @@ LineSettings LineSettings::parse(const QString& text) {
 QString LineSettings::toString() const {
     return QStringLiteral("%1,%2,%3,%4")
         .arg(baudRate)
-        .arg(parityLetter(parity))
+        .arg(QLatin1Char(wordsFor(parity).letter))
         .arg(static_cast<int>(dataBits))
-        .arg(stopBitsText(stopBits));
+        .arg(QLatin1String(wordsFor(stopBits).text));
 }
 
 } // namespace tessadrive
