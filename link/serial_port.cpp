@@ -48,7 +48,7 @@ void SerialPort::setPortOpen(bool open) {
 
 void SerialPort::open() {
     if (open_)
-        throw Failure(port_failures::alreadyOpen(commPort_, device_));
+        throw Failure(port_failures::alreadyOpen(commPort_, shownName_));
 
     const PortNumbering numbering = PortNumbering::scan();
     const ResolvedPort resolved = numbering.resolve(commPort_);
@@ -82,7 +82,7 @@ void SerialPort::open() {
     if (taken && *taken != settings_)
         refuse(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
                                               taken->toString()));
-    device_ = shown;
+    shownName_ = shown;
     lostBecause_.clear();
     open_ = true;
     hangUpWatch_ = std::make_unique<HangUpWatch>(port_->handle());
@@ -98,7 +98,7 @@ void SerialPort::close() {
     port_->clearError();
     open_ = false;
     lastWrite_.invalidate();
-    device_.clear();
+    shownName_.clear();
     lostBecause_.clear();
 }
 
@@ -135,7 +135,7 @@ void SerialPort::setOutput(const QString& text) {
     if (port_->bytesToWrite() > 0) {
         port_->clear(QSerialPort::Output);
         port_->clearError();
-        throw Failure(port_failures::notTakenInTime(commPort_, device_, text,
+        throw Failure(port_failures::notTakenInTime(commPort_, shownName_, text,
                                                     static_cast<int>(writeTimeout.count())));
     }
 }
@@ -166,7 +166,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
     if (!open_ || !lostBecause_.isEmpty() || error == QSerialPort::NoError ||
         error == QSerialPort::TimeoutError)
         return;
-    lostBecause_ = port_failures::deviceLost(commPort_, device_);
+    lostBecause_ = port_failures::deviceLost(commPort_, shownName_);
     // Closing from inside the port's own notification is not safe; the flag stops the handling
     // of the flood until the queued release runs.
     QMetaObject::invokeMethod(this, &SerialPort::letGo, Qt::QueuedConnection);

@@ -38,7 +38,7 @@ QString portListText() {
 QString portStatusText(const SerialPort& port) {
     if (port.portOpen())
         return translated("Port %1, %2, is open at %3.")
-            .arg(QLocale().toString(port.commPort()), port.device(),
+            .arg(QLocale().toString(port.commPort()), port.shownName(),
                  spokenSettings(port.settings()));
     const PortNumbering numbering = PortNumbering::scan();
     if (numbering.ports().isEmpty())
