@@ -1,6 +1,7 @@
 #include "link/device_access.h"
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "panel_environment.h"
 #include "support/child_process.h"
 #include "support/form1_layout.h"
 #include "support/icon_figure.h"
@@ -53,19 +54,8 @@ private slots:
     }
     void init() {
         runtime_ = std::make_unique<testing::PrivateRuntime>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_->name());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        for (const char* name : {"QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                                 "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-            environment.remove(name);
-        // Under the sanitizers: leaks of the libraries Qt uses on X11 are not the panel's.
-        environment.insert("LSAN_OPTIONS",
-                           environment.value("LSAN_OPTIONS") +
-                               QStringLiteral(":suppressions=%1:print_suppressions=0")
-                                   .arg(TESSADRIVE_LEAK_SUPPRESSIONS));
         panel_ = std::make_unique<QProcess>();
-        panel_->setProcessEnvironment(environment);
+        panel_->setProcessEnvironment(testing::panelEnvironment(display_->name()));
         panel_->setProcessChannelMode(QProcess::MergedChannels);
         testing::startChild(*panel_, QStringLiteral(TESSADRIVE_PROGRAM), {});
         QVERIFY2(panel_->waitForStarted(5000), qPrintable(panel_->errorString()));
