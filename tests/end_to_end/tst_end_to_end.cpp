@@ -153,6 +153,10 @@ private slots:
                                   "KP_Begin", "KP_8", "KP_5"})
             QVERIFY(xdotool_->key(press));
         QCOMPARE(line.readExactly(9), QByteArray("LRFBLRSFS"));
+        // A held key is one command, however long the server repeats it.
+        QVERIFY(xdotool_->hold("Up", std::chrono::milliseconds(1500)));
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(2), QByteArray("FS"));
         QCOMPARE(line.read(), QByteArray());
 
         QVERIFY(xdotool_->key("alt+c"));
