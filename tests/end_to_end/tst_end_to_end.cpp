@@ -35,6 +35,17 @@ private:
         return testing::portNumberOf(runtime_->linkPort("robot", line.device()));
     }
 
+    // Links `line`, then from the keyboard alone: Alt+P puts the focus in the box with its text
+    // selected, the number typed over it, Alt+O opens from there.
+    void openWithAccessKeys(const testing::PseudoTerminal& line) const {
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        QVERIFY(xdotool_->key("alt+p"));
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("alt+o"));
+    }
+
     std::unique_ptr<testing::VirtualDisplay> display_;
     std::unique_ptr<testing::Xdotool> xdotool_;
     std::unique_ptr<testing::XConnection> x_;
@@ -137,13 +148,7 @@ private slots:
 
     void shouldDriveTheRobotWithTheDrivingKeys() {
         testing::PseudoTerminal line;
-        const int number = linkPort(line);
-        QVERIFY(number > 0);
-        QVERIFY(xdotool_->focus(window_));
-        // Alt+P puts the focus in the box with its text selected, Alt+O opens from there.
-        QVERIFY(xdotool_->key("alt+p"));
-        QVERIFY(xdotool_->type(QString::number(number)));
-        QVERIFY(xdotool_->key("alt+o"));
+        openWithAccessKeys(line);
         // In the box Up, Down and Escape drive; Left and Right stay the box's own.
         for (const char* press : {"Up", "Down", "Escape", "Left", "Right"})
             QVERIFY(xdotool_->key(press));
@@ -172,12 +177,7 @@ private slots:
     // still a repeat and sends nothing. A press at a later time is a new one.
     void shouldSendNothingForARepeatThatArrivesLate() {
         testing::PseudoTerminal line;
-        const int number = linkPort(line);
-        QVERIFY(number > 0);
-        QVERIFY(xdotool_->focus(window_));
-        QVERIFY(xdotool_->key("alt+p"));
-        QVERIFY(xdotool_->type(QString::number(number)));
-        QVERIFY(xdotool_->key("alt+o"));
+        openWithAccessKeys(line);
         QVERIFY(xdotool_->key("Escape"));
         QCOMPARE(line.readExactly(1), QByteArray("S"));
 
