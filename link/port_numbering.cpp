@@ -3,6 +3,7 @@
 #include "natural_order.h"
 #include "virtual_ports.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSerialPortInfo>
 #include <QStringList>
@@ -108,9 +109,12 @@ QString PortNumbering::listText() const {
 QString PortNumbering::noSuchPortSentence(int number) const {
     QString sentence =
         ports_.isEmpty()
-            ? QStringLiteral("There is no port %1: this computer has no serial port.").arg(number)
-            : QStringLiteral("There is no port %1. The serial ports on this computer "
-                             "are: %2.")
+            ? QCoreApplication::translate("tessadrive::port_numbering",
+                                          "There is no port %1: this computer has no serial port.")
+                  .arg(number)
+            : QCoreApplication::translate("tessadrive::port_numbering",
+                                          "There is no port %1. The serial ports on this computer "
+                                          "are: %2.")
                   .arg(number)
                   .arg(listText());
     if (!virtualFolderNote_.isEmpty())

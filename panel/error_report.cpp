@@ -2,6 +2,7 @@
 
 #include "link/failure.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <new>
 
@@ -21,11 +22,13 @@ void runReported(QWidget* window, const std::function<void()>& handler) {
     } catch (const Failure& failure) {
         report(window, failure.sentence());
     } catch (const std::bad_alloc&) {
-        report(window, QObject::tr("Tessadrive ran out of memory; close other programs and try "
-                                   "again."));
+        report(window, QCoreApplication::translate(
+                           "tessadrive::error_report",
+                           "Tessadrive ran out of memory; close other programs and try again."));
     } catch (const std::exception& unexpected) {
-        report(window, QObject::tr("Something went wrong: %1.")
-                           .arg(QString::fromLocal8Bit(unexpected.what())));
+        report(window,
+               QCoreApplication::translate("tessadrive::error_report", "Something went wrong: %1.")
+                   .arg(QString::fromLocal8Bit(unexpected.what())));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     tessadrive::ExitSignals exitSignals;
 #endif
     QApplication application(argc, argv);
+    const tessadrive::Translations translations;
     QApplication::setApplicationName(QStringLiteral("Tessadrive"));
     // Wayland compositors find the window's icon through the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSADRIVE_APP_ID));

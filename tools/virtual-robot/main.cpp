@@ -4,6 +4,7 @@
 #include "process/exit_signals.h"
 #include "pty_endpoint.h"
 #include "robot_window.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,7 +15,8 @@
 
 namespace {
 
-const char* const description =
+const char* const description = QT_TRANSLATE_NOOP(
+    "tessadrive::virtual_robot",
     "Tessadrive's virtual robot: try the panel without hardware, and see what it sends.\n"
     "\n"
     "It makes a pseudo-terminal and links it into the virtual ports folder\n"
@@ -33,12 +35,13 @@ const char* const description =
     "with a warning when they are not 9600 8N1, at which a real robot would read garbage.\n"
     "\n"
     "It keeps running while the panel closes and reopens the port. Closing its window,\n"
-    "Ctrl+C, SIGTERM or SIGHUP end it and remove its link.";
+    "Ctrl+C, SIGTERM or SIGHUP end it and remove its link.");
 
-const char* const headlessDescription =
+const char* const headlessDescription = QT_TRANSLATE_NOOP(
+    "tessadrive::virtual_robot",
     "No window: print each byte as one line with its time (\"12:00:01.234 F Forward\",\n"
     "\"12:00:01.300 0x41 ignored\"), and each change of the line settings, with the warning\n"
-    "when they are not 9600 8N1. For scripts and tests; needs no display.";
+    "when they are not 9600 8N1. For scripts and tests; needs no display.");
 
 // Qt's own way to choose the application object: only the window needs a display, so neither
 // --headless nor the help may ask for one.
@@ -53,6 +56,10 @@ bool wantsWindow(int argc, char* argv[]) {
     return true;
 }
 
+QString translated(const char* source) {
+    return QCoreApplication::translate("tessadrive::virtual_robot", source);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,15 +68,15 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> application =
         window ? std::make_unique<QApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
+    const tessadrive::Translations translations;
     QCoreApplication::setApplicationName(QStringLiteral("tessadrive-virtual-robot"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.setApplicationDescription(translated(description));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption headless(QStringLiteral("headless"),
-                                      QString::fromUtf8(headlessDescription));
+    const QCommandLineOption headless(QStringLiteral("headless"), translated(headlessDescription));
     parser.addOption(headless);
     parser.process(*application);
     exitSignals.quitApplicationOnSignal();
@@ -80,12 +87,16 @@ int main(int argc, char* argv[]) {
         const int number = link.number();
         if (number == 0)
             throw tessadrive::Failure(
-                QStringLiteral("The panel does not count the virtual robot's link %1 among its "
-                               "ports, so the virtual robot has ended.")
+                QCoreApplication::translate(
+                    "tessadrive::virtual_robot",
+                    "The panel does not count the virtual robot's link %1 among its "
+                    "ports, so the virtual robot has ended.")
                     .arg(link.path()));
-        QTextStream(stdout)
-            << QStringLiteral("Virtual robot ready on port %1 (%2)").arg(number).arg(line.device())
-            << Qt::endl;
+        QTextStream(stdout) << QCoreApplication::translate("tessadrive::virtual_robot",
+                                                           "Virtual robot ready on port %1 (%2)")
+                                   .arg(number)
+                                   .arg(line.device())
+                            << Qt::endl;
 
         if (parser.isSet(headless)) {
             const tessadrive::HeadlessReport report(line);
@@ -97,7 +108,9 @@ int main(int argc, char* argv[]) {
     } catch (const tessadrive::Failure& failure) {
         QTextStream(stderr) << failure.sentence() << Qt::endl;
         if (window)
-            QMessageBox::critical(nullptr, QStringLiteral("Tessadrive virtual robot"),
+            QMessageBox::critical(nullptr,
+                                  QCoreApplication::translate("tessadrive::virtual_robot",
+                                                              "Tessadrive virtual robot"),
                                   failure.sentence());
         return 1;
     }

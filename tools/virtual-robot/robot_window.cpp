@@ -1,6 +1,7 @@
 #include "robot_window.h"
 
 #include "line_report.h"
+#include "link/sentence_number.h"
 #include "log_line.h"
 #include "port_link.h"
 #include "pty_endpoint.h"
@@ -59,16 +60,15 @@ QWidget* RobotWindow::createSidePanel() {
     portNumber_->setFont(large);
     portHint_ = addLabel(layout, "portHint");
     layout->addSpacing(8);
-    command_ = addLabel(layout, "command",
-                        QStringLiteral("Holding: %1").arg(commandName(view_->command())));
-    byteCount_ = addLabel(layout, "byteCount", QStringLiteral("Bytes received: 0"));
-    lineSettings_ = addLabel(layout, "lineSettings",
-                             QStringLiteral("Line: not known yet; it shows with the first byte."));
+    command_ = addLabel(layout, "command", tr("Holding: %1").arg(commandName(view_->command())));
+    byteCount_ = addLabel(layout, "byteCount", tr("Bytes received: %1").arg(sentenceNumber(0)));
+    lineSettings_ =
+        addLabel(layout, "lineSettings", tr("Line: not known yet; it shows with the first byte."));
     lineWarning_ = addLabel(layout, "lineWarning");
     lineWarning_->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
     lineWarning_->hide();
     layout->addSpacing(8);
-    addLabel(layout, "logTitle", QStringLiteral("Last commands:"));
+    addLabel(layout, "logTitle", tr("Last commands:"));
 
     log_ = new QPlainTextEdit(panel);
     log_->setObjectName(QStringLiteral("log"));
@@ -89,35 +89,33 @@ void RobotWindow::changeEvent(QEvent* event) {
 void RobotWindow::showPort() {
     const int number = link_.number();
     if (number == 0) {
-        setWindowTitle(QStringLiteral("Tessadrive virtual robot"));
-        portNumber_->setText(QStringLiteral("No port number"));
-        portHint_->setText(
-            QStringLiteral("The panel does not count %1 among its ports now. Check that the "
-                           "panel and the virtual robot run with the same XDG_RUNTIME_DIR.")
-                .arg(link_.path()));
+        setWindowTitle(tr("Tessadrive virtual robot"));
+        portNumber_->setText(tr("No port number"));
+        portHint_->setText(tr("The panel does not count %1 among its ports now. Check that the "
+                              "panel and the virtual robot run with the same XDG_RUNTIME_DIR.")
+                               .arg(link_.path()));
         return;
     }
-    setWindowTitle(QStringLiteral("Tessadrive virtual robot – port %1").arg(number));
-    portNumber_->setText(QStringLiteral("Port %1").arg(number));
-    portHint_->setText(
-        QStringLiteral("Type %1 into the Port No. box of the panel and click Open. The port is "
-                       "%2, linked as %3.")
-            .arg(number)
-            .arg(link_.device(), link_.name()));
+    setWindowTitle(tr("Tessadrive virtual robot – port %1").arg(number));
+    portNumber_->setText(tr("Port %1").arg(number));
+    portHint_->setText(tr("Type %1 into the Port No. box of the panel and click Open. The port is "
+                          "%2, linked as %3.")
+                           .arg(number)
+                           .arg(link_.device(), link_.name()));
 }
 
 void RobotWindow::showByte(char byte, const QTime& time) {
     ++bytes_;
-    byteCount_->setText(QStringLiteral("Bytes received: %1").arg(bytes_));
+    byteCount_->setText(tr("Bytes received: %1").arg(sentenceNumber(bytes_)));
     log_->appendPlainText(logLine(time, byteMeaning(byte)));
     if (const auto command = driveCommandFromByte(byte)) {
         view_->drive(*command);
-        command_->setText(QStringLiteral("Holding: %1").arg(commandName(*command)));
+        command_->setText(tr("Holding: %1").arg(commandName(*command)));
     }
 }
 
 void RobotWindow::showLineSettings(const LineSettings& settings, const QTime& time) {
-    lineSettings_->setText(QStringLiteral("Line: %1").arg(lineDescription(settings)));
+    lineSettings_->setText(tr("Line: %1").arg(lineDescription(settings)));
     lineWarning_->setText(lineWarning(settings));
     lineWarning_->setVisible(!suitsRobot(settings));
     log_->appendPlainText(logLine(time, lineNews(settings)));

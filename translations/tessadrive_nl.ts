@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>tessadrive::Form1</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Achteruit</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>Poortnr.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotWindow</name>
+    <message>
+        <source>Holding: %1</source>
+        <translation>Huidige opdracht: %1</translation>
+    </message>
+    <message>
+        <source>Bytes received: %1</source>
+        <translation>Ontvangen bytes: %1</translation>
+    </message>
+    <message>
+        <source>Line: not known yet; it shows with the first byte.</source>
+        <translation>Lijn: nog onbekend; verschijnt bij de eerste byte.</translation>
+    </message>
+    <message>
+        <source>Last commands:</source>
+        <translation>Laatste opdrachten:</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Virtuele Tessadrive-robot</translation>
+    </message>
+    <message>
+        <source>No port number</source>
+        <translation>Geen poortnummer</translation>
+    </message>
+    <message>
+        <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
+        <translation>Het paneel telt %1 op dit moment niet mee als poort. Controleer of het paneel en de virtuele robot met dezelfde XDG_RUNTIME_DIR draaien.</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot – port %1</source>
+        <translation>Virtuele Tessadrive-robot – poort %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Poort %1</translation>
+    </message>
+    <message>
+        <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
+        <translation>Typ %1 in het vak “Poortnr.” van het paneel en klik op “Openen”. De poort is %2, gekoppeld als %3.</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Lijn: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::drive_command</name>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Achteruit</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::error_report</name>
+    <message>
+        <source>Tessadrive ran out of memory; close other programs and try again.</source>
+        <translation>Tessadrive heeft geen geheugen meer; sluit andere programma’s en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1.</source>
+        <translation>Er ging iets mis: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_report</name>
+    <message>
+        <source>even parity</source>
+        <translation>even pariteit</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>oneven pariteit</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>mark-pariteit</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>space-pariteit</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>geen pariteit</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 stopbits</translation>
+    </message>
+    <message>
+        <source>2 stop bits</source>
+        <translation>2 stopbits</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1 stopbit</translation>
+    </message>
+    <message>
+        <source>%1 bit/s, %2 data bits, %3, %4</source>
+        <translation>%1 bit/s, %2 databits, %3, %4</translation>
+    </message>
+    <message>
+        <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
+        <translation>Waarschuwing: de lijn staat op %1; een echte robot leest 9600 8N1 en zou alleen onzin ontvangen.</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Lijn ingesteld op %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_settings</name>
+    <message>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <translation>De lijninstellingen “%1” zijn ongeldig: %2. Ze worden geschreven als snelheid, pariteit, databits en stopbits, bijvoorbeeld “9600,N,8,1”.</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <translation>de snelheid “%1” is geen geheel aantal bits per seconde tussen 1 en %2</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <translation>de pariteit “%1” is niet N, E, O, M of S</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <translation>de databits “%1” zijn niet 5, 6, 7 of 8</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <translation>de stopbits “%1” zijn niet 1, 1.5 of 2</translation>
+    </message>
+    <message>
+        <source>they need four fields separated by commas</source>
+        <translation>er zijn vier velden nodig, gescheiden door komma’s</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::log_line</name>
+    <message>
+        <source>0x%1 ignored</source>
+        <translation>0x%1 genegeerd</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_failures</name>
+    <message>
+        <source>port %1 (%2)</source>
+        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
+        <translation>poort %1 (%2)</translation>
+    </message>
+    <message>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <translation>U mag %1 niet openen: vraag de beheerder van de computer om toegang tot het apparaat.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>U mag %1 niet openen: deze hoort bij de groep “%2”. Word lid met “sudo usermod -aG %2 $USER” en meld u daarna af en weer aan.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
+        <translation>%1 is in gebruik door een ander programma (%2): sluit het en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <translation>%1 is vergrendeld door een programma dat is beëindigd en zijn lockbestand %2 heeft achtergelaten: verwijder dat bestand (“sudo rm %2”) en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>%1 is in gebruik door een ander programma, of een beëindigd programma heeft het lockbestand %2 achtergelaten: sluit het andere programma of verwijder dat bestand en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: connect the device again, then click Open.</source>
+        <translation>%1 is er niet meer: sluit het apparaat opnieuw aan en klik dan op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then click Open again.</source>
+        <translation>%1 is in gebruik door een ander programma: sluit het en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 kon niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>%1 refused the line settings %2 (%3): the device cannot work at them.</source>
+        <translation>%1 weigerde de lijninstellingen %2 (%3): het apparaat kan er niet mee werken.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>%1 is geen seriële poort: de koppeling wijst naar een apparaat dat geen terminal is. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>%1 verdween terwijl hij open was: de kabel is losgemaakt of het programma erachter is beëindigd. Sluit hem opnieuw aan en klik dan op “Sluiten” en “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 nam de opdracht “%2” niet binnen %3 ms aan, dus is die niet verzonden: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open: click Open first.</source>
+        <translation>Poort %1 is niet open: klik eerst op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 is al open.</translation>
+    </message>
+    <message>
+        <source>The line settings cannot change while port %1 is open: click Close first.</source>
+        <translation>De lijninstellingen kunnen niet veranderen zolang poort %1 open is: klik eerst op “Sluiten”.</translation>
+    </message>
+    <message>
+        <source>The port number cannot change while port %1 is open: click Close first.</source>
+        <translation>Het poortnummer kan niet veranderen zolang poort %1 open is: klik eerst op “Sluiten”.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <translation>Het teken “%1” kan niet als één byte worden verzonden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_number_text</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1…&quot;</source>
+        <extracomment>The beginning of a long text the user typed, quoted inside a sentence.</extracomment>
+        <translation>“%1…”</translation>
+    </message>
+    <message>
+        <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
+        <translation>Het poortnummer ontbreekt: typ het nummer van de poort, bijvoorbeeld 4, en klik dan op “Openen”.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: type a whole number, such as 4.</source>
+        <translation>%1 is geen poortnummer: typ een geheel getal, bijvoorbeeld 4.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a port number lies between %2 and %3.</source>
+        <translation>%1 valt buiten het bereik: een poortnummer ligt tussen %2 en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_numbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Er is geen poort %1: deze computer heeft geen seriële poort.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Er is geen poort %1. De seriële poorten van deze computer zijn: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_ports</name>
+    <message>
+        <source>The virtual ports folder %1 is not used: it is not a folder.</source>
+        <translation>De map voor virtuele poorten %1 wordt niet gebruikt: het is geen map.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: it belongs to another user.</source>
+        <translation>De map voor virtuele poorten %1 wordt niet gebruikt: hij is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>De map voor virtuele poorten %1 wordt niet gebruikt: andere gebruikers mogen erin schrijven; maak hem privé met “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een gewoon bestand. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een map. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een pipe. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een socket. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een blokapparaat. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar iets wat geen apparaat is. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>virtual port %1</source>
+        <translation>virtuele poort %1</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
+        <translation>Poort %1 (%2) is verdwenen: het programma dat hem aanbood is beëindigd. Start het opnieuw of kies een andere poort.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_robot</name>
+    <message>
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder
+($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
+that name is taken; a link left by an earlier run that died is taken over. It counts its
+port number as the panel does and says it first, on standard output and in its window:
+  Virtual robot ready on port N (DEVICE)
+Type N into the panel&apos;s Port No. box and click Open.
+
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+forward, B backward, L and R turn on the spot, S stops, and a command holds until the
+next one. Any other byte is shown in hex and ignored.
+
+Its window shows the robot from above on a floor with a grid and its trail, the last
+commands with their times, how many bytes arrived, and the line settings the panel set,
+with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+
+It keeps running while the panel closes and reopens the port. Closing its window,
+Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
+        <translation>De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
+
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten
+($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die
+naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt
+overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste,
+op de standaarduitvoer en in zijn venster:
+  Virtuele robot klaar op poort N (APPARAAT)
+Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
+
+Hij leest wat het paneel verzendt zoals de firmware van een kleine robot met twee wielen:
+F rijdt vooruit, B achteruit, L en R draaien ter plaatse, S stopt, en een opdracht geldt
+tot de volgende. Elke andere byte wordt hexadecimaal getoond en genegeerd.
+
+Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, de laatste
+opdrachten met hun tijd, hoeveel bytes er zijn aangekomen en de lijninstellingen die het
+paneel heeft gekozen, met een waarschuwing als die niet 9600 8N1 zijn, waarbij een echte
+robot alleen onzin zou lezen.
+
+Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster sluiten,
+Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.</translation>
+    </message>
+    <message>
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
+when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+        <translation>Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”,
+“12:00:01.300 0x41 genegeerd”) en elke wijziging van de lijninstellingen, met de
+waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests; heeft geen scherm nodig.</translation>
+    </message>
+    <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Het paneel telt de koppeling %1 van de virtuele robot niet mee als poort, dus is de virtuele robot gestopt.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Virtuele robot klaar op poort %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Virtuele Tessadrive-robot</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>tessadrive::Form1</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Naprzód</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>Nr portu</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotWindow</name>
+    <message>
+        <source>Holding: %1</source>
+        <translation>Bieżące polecenie: %1</translation>
+    </message>
+    <message>
+        <source>Bytes received: %1</source>
+        <translation>Odebrane bajty: %1</translation>
+    </message>
+    <message>
+        <source>Line: not known yet; it shows with the first byte.</source>
+        <translation>Linia: jeszcze nieznana; pojawi się wraz z pierwszym bajtem.</translation>
+    </message>
+    <message>
+        <source>Last commands:</source>
+        <translation>Ostatnie polecenia:</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Wirtualny robot Tessadrive</translation>
+    </message>
+    <message>
+        <source>No port number</source>
+        <translation>Brak numeru portu</translation>
+    </message>
+    <message>
+        <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
+        <translation>Panel nie liczy teraz %1 wśród swoich portów. Sprawdź, czy panel i wirtualny robot działają z tym samym XDG_RUNTIME_DIR.</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot – port %1</source>
+        <translation>Wirtualny robot Tessadrive – port %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
+        <translation>Wpisz %1 w polu „Nr portu” panelu i kliknij „Otwórz”. Port to %2, dowiązany jako %3.</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Linia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::drive_command</name>
+    <message>
+        <source>Forward</source>
+        <translation>Naprzód</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::error_report</name>
+    <message>
+        <source>Tessadrive ran out of memory; close other programs and try again.</source>
+        <translation>Programowi Tessadrive zabrakło pamięci; zamknij inne programy i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1.</source>
+        <translation>Coś poszło nie tak: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_report</name>
+    <message>
+        <source>even parity</source>
+        <translation>parzystość parzysta</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>parzystość nieparzysta</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>parzystość mark</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>parzystość space</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>bez parzystości</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 bitu stopu</translation>
+    </message>
+    <message>
+        <source>2 stop bits</source>
+        <translation>2 bity stopu</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1 bit stopu</translation>
+    </message>
+    <message>
+        <source>%1 bit/s, %2 data bits, %3, %4</source>
+        <translation>%1 bit/s, bity danych: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
+        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot odczytuje 9600 8N1 i odebrałby same śmieci.</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Linia ustawiona na %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_settings</name>
+    <message>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <translation>Ustawienia linii „%1” są nieprawidłowe: %2. Zapisuje się je jako prędkość, parzystość, bity danych i bity stopu, na przykład „9600,N,8,1”.</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <translation>prędkość „%1” nie jest całkowitą liczbą bitów na sekundę od 1 do %2</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <translation>parzystość „%1” nie jest żadną z wartości N, E, O, M, S</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <translation>bity danych „%1” to nie 5, 6, 7 ani 8</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <translation>bity stopu „%1” to nie 1, 1.5 ani 2</translation>
+    </message>
+    <message>
+        <source>they need four fields separated by commas</source>
+        <translation>potrzebne są cztery pola oddzielone przecinkami</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::log_line</name>
+    <message>
+        <source>0x%1 ignored</source>
+        <translation>0x%1 zignorowany</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_failures</name>
+    <message>
+        <source>port %1 (%2)</source>
+        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
+        <translation>port %1 (%2)</translation>
+    </message>
+    <message>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Nie możesz otworzyć %1: poproś administratora komputera o dostęp do urządzenia.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Nie możesz otworzyć %1: należy on do grupy „%2”. Dołącz do niej poleceniem „sudo usermod -aG %2 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
+        <translation>%1 jest używany przez inny program (%2): zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <translation>%1 jest zablokowany przez program, który się zakończył i pozostawił plik blokady %2: usuń ten plik („sudo rm %2”), a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>%1 jest używany przez inny program albo zakończony program pozostawił plik blokady %2: zamknij tamten program lub usuń ten plik, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: connect the device again, then click Open.</source>
+        <translation>%1 już nie istnieje: podłącz urządzenie ponownie, a potem kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then click Open again.</source>
+        <translation>%1 jest używany przez inny program: zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 nie mógł zostać otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>%1 refused the line settings %2 (%3): the device cannot work at them.</source>
+        <translation>%1 odrzucił ustawienia linii %2 (%3): urządzenie nie może z nimi pracować.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie, które nie jest terminalem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>%1 zniknął, gdy był otwarty: odłączono kabel albo zakończył się program, który go udostępniał. Podłącz go ponownie, a potem kliknij „Zamknij” i „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 nie przyjął polecenia „%2” w ciągu %3 ms, więc nie zostało ono wysłane: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open: click Open first.</source>
+        <translation>Port %1 nie jest otwarty: najpierw kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 jest już otwarty.</translation>
+    </message>
+    <message>
+        <source>The line settings cannot change while port %1 is open: click Close first.</source>
+        <translation>Ustawienia linii nie mogą się zmienić, gdy port %1 jest otwarty: najpierw kliknij „Zamknij”.</translation>
+    </message>
+    <message>
+        <source>The port number cannot change while port %1 is open: click Close first.</source>
+        <translation>Numer portu nie może się zmienić, gdy port %1 jest otwarty: najpierw kliknij „Zamknij”.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <translation>Znaku „%1” nie można wysłać jako jednego bajtu.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_number_text</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1…&quot;</source>
+        <extracomment>The beginning of a long text the user typed, quoted inside a sentence.</extracomment>
+        <translation>„%1…”</translation>
+    </message>
+    <message>
+        <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
+        <translation>Brak numeru portu: wpisz numer portu, na przykład 4, a potem kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: type a whole number, such as 4.</source>
+        <translation>%1 nie jest numerem portu: wpisz liczbę całkowitą, na przykład 4.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a port number lies between %2 and %3.</source>
+        <translation>%1 jest poza zakresem: numer portu mieści się w przedziale od %2 do %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_numbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Nie ma portu %1: ten komputer nie ma portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Nie ma portu %1. Porty szeregowe tego komputera to: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_ports</name>
+    <message>
+        <source>The virtual ports folder %1 is not used: it is not a folder.</source>
+        <translation>Folder portów wirtualnych %1 nie jest używany: nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: it belongs to another user.</source>
+        <translation>Folder portów wirtualnych %1 nie jest używany: należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na zwykły plik. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na folder. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na potok. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na gniazdo. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie blokowe. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na coś, co nie jest urządzeniem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>virtual port %1</source>
+        <translation>port wirtualny %1</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
+        <translation>Port %1 (%2) zniknął: program, który go udostępniał, zakończył działanie. Uruchom go ponownie albo wybierz inny port.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_robot</name>
+    <message>
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder
+($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
+that name is taken; a link left by an earlier run that died is taken over. It counts its
+port number as the panel does and says it first, on standard output and in its window:
+  Virtual robot ready on port N (DEVICE)
+Type N into the panel&apos;s Port No. box and click Open.
+
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+forward, B backward, L and R turn on the spot, S stops, and a command holds until the
+next one. Any other byte is shown in hex and ignored.
+
+Its window shows the robot from above on a floor with a grid and its trail, the last
+commands with their times, how many bytes arrived, and the line settings the panel set,
+with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+
+It keeps running while the panel closes and reopens the port. Closing its window,
+Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
+        <translation>Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych
+($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy
+ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które
+zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go
+najpierw, na standardowym wyjściu i w swoim oknie:
+  Wirtualny robot gotowy na porcie N (URZĄDZENIE)
+Wpisz N w polu „Nr portu” panelu i kliknij „Otwórz”.
+
+Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach:
+F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje
+do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
+
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ostatnie polecenia
+z czasem, liczbę odebranych bajtów i ustawienia linii wybrane przez panel, z ostrzeżeniem,
+gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
+
+Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C,
+SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.</translation>
+    </message>
+    <message>
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
+when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+        <translation>Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”,
+„12:00:01.300 0x41 zignorowany”) oraz każdą zmianę ustawień linii, z ostrzeżeniem, gdy nie
+są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
+    </message>
+    <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Panel nie liczy dowiązania %1 wirtualnego robota wśród swoich portów, więc wirtualny robot zakończył działanie.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Wirtualny robot gotowy na porcie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Wirtualny robot Tessadrive</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>tessadrive::Form1</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>Nº porta</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotWindow</name>
+    <message>
+        <source>Holding: %1</source>
+        <translation>Comando atual: %1</translation>
+    </message>
+    <message>
+        <source>Bytes received: %1</source>
+        <translation>Bytes recebidos: %1</translation>
+    </message>
+    <message>
+        <source>Line: not known yet; it shows with the first byte.</source>
+        <translation>Linha: ainda desconhecida; aparece com o primeiro byte.</translation>
+    </message>
+    <message>
+        <source>Last commands:</source>
+        <translation>Últimos comandos:</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robô virtual do Tessadrive</translation>
+    </message>
+    <message>
+        <source>No port number</source>
+        <translation>Sem número de porta</translation>
+    </message>
+    <message>
+        <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
+        <translation>O painel não conta %1 entre as portas dele no momento. Verifique se o painel e o robô virtual usam o mesmo XDG_RUNTIME_DIR.</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot – port %1</source>
+        <translation>Robô virtual do Tessadrive – porta %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Porta %1</translation>
+    </message>
+    <message>
+        <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
+        <translation>Digite %1 na caixa “Nº porta” do painel e clique em “Abrir”. A porta é %2, vinculada como %3.</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Linha: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::drive_command</name>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::error_report</name>
+    <message>
+        <source>Tessadrive ran out of memory; close other programs and try again.</source>
+        <translation>O Tessadrive ficou sem memória; feche outros programas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1.</source>
+        <translation>Algo deu errado: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_report</name>
+    <message>
+        <source>even parity</source>
+        <translation>paridade par</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>paridade ímpar</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>paridade marca</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>paridade espaço</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>sem paridade</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 bit de parada</translation>
+    </message>
+    <message>
+        <source>2 stop bits</source>
+        <translation>2 bits de parada</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1 bit de parada</translation>
+    </message>
+    <message>
+        <source>%1 bit/s, %2 data bits, %3, %4</source>
+        <translation>%1 bit/s, %2 bits de dados, %3, %4</translation>
+    </message>
+    <message>
+        <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
+        <translation>Atenção: a linha está configurada como %1; um robô real lê em 9600 8N1 e receberia só lixo.</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Linha configurada como %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_settings</name>
+    <message>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <translation>As configurações de linha “%1” não são válidas: %2. Elas são escritas como velocidade, paridade, bits de dados e bits de parada, por exemplo “9600,N,8,1”.</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <translation>a velocidade “%1” não é um número inteiro de bits por segundo entre 1 e %2</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <translation>a paridade “%1” não é N, E, O, M nem S</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <translation>os bits de dados “%1” não são 5, 6, 7 nem 8</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <translation>os bits de parada “%1” não são 1, 1.5 nem 2</translation>
+    </message>
+    <message>
+        <source>they need four fields separated by commas</source>
+        <translation>são necessários quatro campos separados por vírgulas</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::log_line</name>
+    <message>
+        <source>0x%1 ignored</source>
+        <translation>0x%1 ignorado</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_failures</name>
+    <message>
+        <source>port %1 (%2)</source>
+        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
+        <translation>a porta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Você não tem permissão para abrir %1: peça acesso ao dispositivo ao administrador do computador.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Você não tem permissão para abrir %1: ela pertence ao grupo “%2”. Entre no grupo com “sudo usermod -aG %2 $USER” e depois saia da sessão e entre de novo.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
+        <translation>%1 está em uso por outro programa (%2): feche-o e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <translation>%1 está bloqueada por um programa que terminou e deixou para trás o arquivo de trava %2: remova esse arquivo (“sudo rm %2”) e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>%1 está em uso por outro programa, ou um programa que terminou deixou para trás o arquivo de trava %2: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: connect the device again, then click Open.</source>
+        <translation>%1 não existe mais: conecte o dispositivo novamente e clique em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then click Open again.</source>
+        <translation>%1 está em uso por outro programa: feche-o e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 não pôde ser aberta: %2.</translation>
+    </message>
+    <message>
+        <source>%1 refused the line settings %2 (%3): the device cannot work at them.</source>
+        <translation>%1 recusou as configurações de linha %2 (%3): o dispositivo não consegue trabalhar com elas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>%1 não é uma porta serial: o link dela aponta para um dispositivo que não é um terminal. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>%1 desapareceu enquanto estava aberta: o cabo foi desconectado ou o programa que a oferecia terminou. Conecte-a novamente e clique em “Fechar” e em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 não aceitou o comando “%2” em %3 ms, por isso ele não foi enviado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open: click Open first.</source>
+        <translation>A porta %1 não está aberta: clique primeiro em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 já está aberta.</translation>
+    </message>
+    <message>
+        <source>The line settings cannot change while port %1 is open: click Close first.</source>
+        <translation>As configurações de linha não podem mudar enquanto a porta %1 estiver aberta: clique primeiro em “Fechar”.</translation>
+    </message>
+    <message>
+        <source>The port number cannot change while port %1 is open: click Close first.</source>
+        <translation>O número da porta não pode mudar enquanto a porta %1 estiver aberta: clique primeiro em “Fechar”.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <translation>O caractere “%1” não pode ser enviado como um único byte.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_number_text</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1…&quot;</source>
+        <extracomment>The beginning of a long text the user typed, quoted inside a sentence.</extracomment>
+        <translation>“%1…”</translation>
+    </message>
+    <message>
+        <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
+        <translation>Falta o número da porta: digite o número da porta, por exemplo 4, e clique em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: type a whole number, such as 4.</source>
+        <translation>%1 não é um número de porta: digite um número inteiro, por exemplo 4.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a port number lies between %2 and %3.</source>
+        <translation>%1 está fora do intervalo: um número de porta fica entre %2 e %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_numbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Não existe a porta %1: este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Não existe a porta %1. As portas seriais deste computador são: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_ports</name>
+    <message>
+        <source>The virtual ports folder %1 is not used: it is not a folder.</source>
+        <translation>A pasta de portas virtuais %1 não é usada: ela não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: it belongs to another user.</source>
+        <translation>A pasta de portas virtuais %1 não é usada: ela pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>A pasta de portas virtuais %1 não é usada: outros usuários podem escrever nela; torne-a privada com “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um arquivo comum. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para uma pasta. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um pipe. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um socket. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um dispositivo de bloco. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para algo que não é um dispositivo. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>virtual port %1</source>
+        <translation>porta virtual %1</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
+        <translation>A porta %1 (%2) sumiu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_robot</name>
+    <message>
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder
+($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
+that name is taken; a link left by an earlier run that died is taken over. It counts its
+port number as the panel does and says it first, on standard output and in its window:
+  Virtual robot ready on port N (DEVICE)
+Type N into the panel&apos;s Port No. box and click Open.
+
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+forward, B backward, L and R turn on the spot, S stops, and a command holds until the
+next one. Any other byte is shown in hex and ignored.
+
+Its window shows the robot from above on a floor with a grid and its trail, the last
+commands with their times, how many bytes arrived, and the line settings the panel set,
+with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+
+It keeps running while the panel closes and reopens the port. Closing its window,
+Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
+        <translation>O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais
+($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando
+esse nome já está em uso; um link deixado por uma execução anterior que morreu é
+reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na
+saída padrão e na janela dele:
+  Robô virtual pronto na porta N (DISPOSITIVO)
+Digite N na caixa “Nº porta” do painel e clique em “Abrir”.
+
+Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda
+para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo.
+Qualquer outro byte é mostrado em hexadecimal e ignorado.
+
+A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele, os
+últimos comandos com os horários, quantos bytes chegaram e as configurações de linha que o
+painel definiu, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
+
+Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele,
+Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
+    </message>
+    <message>
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
+when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+        <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
+“12:00:01.300 0x41 ignorado”) e cada mudança das configurações de linha, com o aviso
+quando não são 9600 8N1. Para scripts e testes; não precisa de tela.</translation>
+    </message>
+    <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>O painel não conta o link %1 do robô virtual entre as portas dele, por isso o robô virtual terminou.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Robô virtual pronto na porta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robô virtual do Tessadrive</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>tessadrive::Form1</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>№ порта</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotWindow</name>
+    <message>
+        <source>Holding: %1</source>
+        <translation>Текущая команда: %1</translation>
+    </message>
+    <message>
+        <source>Bytes received: %1</source>
+        <translation>Получено байтов: %1</translation>
+    </message>
+    <message>
+        <source>Line: not known yet; it shows with the first byte.</source>
+        <translation>Линия: пока неизвестна; появится с первым байтом.</translation>
+    </message>
+    <message>
+        <source>Last commands:</source>
+        <translation>Последние команды:</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Виртуальный робот Tessadrive</translation>
+    </message>
+    <message>
+        <source>No port number</source>
+        <translation>Нет номера порта</translation>
+    </message>
+    <message>
+        <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
+        <translation>Панель сейчас не считает %1 своим портом. Проверьте, что панель и виртуальный робот запущены с одинаковым XDG_RUNTIME_DIR.</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot – port %1</source>
+        <translation>Виртуальный робот Tessadrive – порт %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Порт %1</translation>
+    </message>
+    <message>
+        <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
+        <translation>Введите %1 в поле «№ порта» панели и нажмите «Открыть». Порт — %2, ссылка — %3.</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Линия: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::drive_command</name>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::error_report</name>
+    <message>
+        <source>Tessadrive ran out of memory; close other programs and try again.</source>
+        <translation>Программе Tessadrive не хватило памяти; закройте другие программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1.</source>
+        <translation>Что-то пошло не так: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_report</name>
+    <message>
+        <source>even parity</source>
+        <translation>контроль по чётности</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>контроль по нечётности</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>бит чётности всегда 1</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>бит чётности всегда 0</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>без контроля чётности</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 стоповых бита</translation>
+    </message>
+    <message>
+        <source>2 stop bits</source>
+        <translation>2 стоповых бита</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1 стоповый бит</translation>
+    </message>
+    <message>
+        <source>%1 bit/s, %2 data bits, %3, %4</source>
+        <translation>%1 бит/с, бит данных: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
+        <translation>Внимание: линия настроена на %1; настоящий робот читает 9600 8N1 и получил бы мусор.</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Линия настроена на %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_settings</name>
+    <message>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <translation>Параметры линии «%1» недопустимы: %2. Они записываются как скорость, чётность, биты данных и стоповые биты, например «9600,N,8,1».</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <translation>скорость «%1» — не целое число бит в секунду от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <translation>чётность «%1» — не одно из значений N, E, O, M, S</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <translation>биты данных «%1» — не 5, 6, 7 и не 8</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <translation>стоповые биты «%1» — не 1, 1.5 и не 2</translation>
+    </message>
+    <message>
+        <source>they need four fields separated by commas</source>
+        <translation>нужны четыре поля, разделённые запятыми</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::log_line</name>
+    <message>
+        <source>0x%1 ignored</source>
+        <translation>0x%1 проигнорирован</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_failures</name>
+    <message>
+        <source>port %1 (%2)</source>
+        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
+        <translation>порт %1 (%2)</translation>
+    </message>
+    <message>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Вам нельзя открыть %1: попросите администратора компьютера дать доступ к устройству.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Вам нельзя открыть %1: он принадлежит группе «%2». Вступите в неё командой «sudo usermod -aG %2 $USER», затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>процесс %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, процесс %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
+        <translation>%1 занят другой программой (%2): закройте её, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <translation>%1 заблокирован завершившейся программой, которая оставила файл блокировки %2: удалите этот файл («sudo rm %2»), затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>%1 занят другой программой, или завершившаяся программа оставила файл блокировки %2: закройте другую программу или удалите этот файл, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: connect the device again, then click Open.</source>
+        <translation>%1 больше нет: снова подключите устройство, затем нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then click Open again.</source>
+        <translation>%1 занят другой программой: закройте её, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 не удалось открыть: %2.</translation>
+    </message>
+    <message>
+        <source>%1 refused the line settings %2 (%3): the device cannot work at them.</source>
+        <translation>%1 отклонил параметры линии %2 (%3): устройство не может с ними работать.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>%1 — не последовательный порт: его ссылка указывает на устройство, которое не является терминалом. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>%1 пропал, пока был открыт: кабель отсоединили или программа, которая его предоставляла, завершилась. Подключите его снова, затем нажмите «Закрыть» и «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 не принял команду «%2» за %3 мс, поэтому она не отправлена: устройство не читает данные. Проверьте робота и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open: click Open first.</source>
+        <translation>Порт %1 не открыт: сначала нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 уже открыт.</translation>
+    </message>
+    <message>
+        <source>The line settings cannot change while port %1 is open: click Close first.</source>
+        <translation>Параметры линии нельзя изменить, пока порт %1 открыт: сначала нажмите «Закрыть».</translation>
+    </message>
+    <message>
+        <source>The port number cannot change while port %1 is open: click Close first.</source>
+        <translation>Номер порта нельзя изменить, пока порт %1 открыт: сначала нажмите «Закрыть».</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <translation>Символ «%1» нельзя отправить одним байтом.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_number_text</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1…&quot;</source>
+        <extracomment>The beginning of a long text the user typed, quoted inside a sentence.</extracomment>
+        <translation>«%1…»</translation>
+    </message>
+    <message>
+        <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
+        <translation>Не указан номер порта: введите номер порта, например 4, затем нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: type a whole number, such as 4.</source>
+        <translation>%1 — не номер порта: введите целое число, например 4.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a port number lies between %2 and %3.</source>
+        <translation>%1 — вне допустимого диапазона: номер порта лежит в пределах от %2 до %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_numbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Порта %1 нет: на этом компьютере нет последовательных портов.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Порта %1 нет. Последовательные порты этого компьютера: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_ports</name>
+    <message>
+        <source>The virtual ports folder %1 is not used: it is not a folder.</source>
+        <translation>Папка виртуальных портов %1 не используется: это не папка.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: it belongs to another user.</source>
+        <translation>Папка виртуальных портов %1 не используется: она принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Папка виртуальных портов %1 не используется: в неё могут писать другие пользователи; сделайте её личной командой «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на обычный файл. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на папку. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на канал. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на сокет. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на блочное устройство. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на что-то, что не является устройством. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>virtual port %1</source>
+        <translation>виртуальный порт %1</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
+        <translation>Порт %1 (%2) исчез: программа, которая его предоставляла, завершилась. Запустите её снова или выберите другой порт.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_robot</name>
+    <message>
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder
+($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
+that name is taken; a link left by an earlier run that died is taken over. It counts its
+port number as the panel does and says it first, on standard output and in its window:
+  Virtual robot ready on port N (DEVICE)
+Type N into the panel&apos;s Port No. box and click Open.
+
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+forward, B backward, L and R turn on the spot, S stops, and a command holds until the
+next one. Any other byte is shown in hex and ignored.
+
+Its window shows the robot from above on a floor with a grid and its trail, the last
+commands with their times, how many bytes arrived, and the line settings the panel set,
+with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+
+It keeps running while the panel closes and reopens the port. Closing its window,
+Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
+        <translation>Виртуальный робот Tessadrive: попробуйте панель без оборудования и посмотрите, что она
+отправляет.
+
+Он создаёт псевдотерминал и делает на него ссылку в папке виртуальных портов
+($XDG_RUNTIME_DIR/tessadrive/ports) с именем virtual-robot, или virtual-robot-2, -3, ...,
+если это имя занято; ссылку, оставленную прежним аварийно завершившимся запуском, он
+забирает себе. Он считает номер своего порта так же, как панель, и первым делом сообщает
+его в стандартный вывод и в своём окне:
+  Виртуальный робот готов на порту N (УСТРОЙСТВО)
+Введите N в поле «№ порта» панели и нажмите «Открыть».
+
+Он читает то, что отправляет панель, как это делает прошивка небольшого двухколёсного
+робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до
+следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
+
+Его окно показывает робота сверху на полу с сеткой и его след, последние команды с
+временем, сколько байтов пришло и параметры линии, заданные панелью, с предупреждением,
+если они не 9600 8N1: при них настоящий робот читал бы мусор.
+
+Он продолжает работать, пока панель закрывает и снова открывает порт. Закрытие его окна,
+Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.</translation>
+    </message>
+    <message>
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
+when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+        <translation>Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд»,
+«12:00:01.300 0x41 проигнорирован») и каждое изменение параметров линии, с предупреждением,
+если они не 9600 8N1. Для скриптов и тестов; дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Панель не считает ссылку %1 виртуального робота своим портом, поэтому виртуальный робот завершил работу.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Виртуальный робот готов на порту %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Виртуальный робот Tessadrive</translation>
+    </message>
+</context>
+</TS>
