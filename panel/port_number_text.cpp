@@ -24,7 +24,9 @@ QString quoted(const QString& text) {
 
 // The limits are written grouped in every locale, the C locale included ("-32,768").
 QString rangeLimit(qint16 limit) {
-    return QLocale().toString(limit);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(limit);
 }
 
 } // namespace

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Port No.</source>
-        <translation>N.º puerto</translation>
+        <translation>Puerto</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
-        <translation>Escriba %1 en el cuadro «N.º puerto» del panel y haga clic en «Abrir». El puerto es %2, enlazado como %3.</translation>
+        <translation>Escriba %1 en el cuadro «Puerto» del panel y haga clic en «Abrir». El puerto es %2, enlazado como %3.</translation>
     </message>
     <message>
         <source>Line: %1</source>
@@ -395,7 +395,7 @@ nombre está ocupado; si una ejecución anterior terminó de forma anómala y de
 lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la
 salida estándar y en su ventana:
   Robot virtual listo en el puerto N (DISPOSITIVO)
-Escriba N en el cuadro «N.º puerto» del panel y haga clic en «Abrir».
+Escriba N en el cuadro «Puerto» del panel y haga clic en «Abrir».
 
 Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas:
 F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Port No.</source>
-        <translation>N° de port</translation>
+        <translation>N° port</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
-        <translation>Saisissez %1 dans le champ «&#xa0;N° de port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;». Le port est %2, lié sous le nom %3.</translation>
+        <translation>Saisissez %1 dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;». Le port est %2, lié sous le nom %3.</translation>
     </message>
     <message>
         <source>Line: %1</source>
@@ -395,7 +395,7 @@ si ce nom est pris&#xa0;; un lien laissé par une exécution précédente qui s�
 repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la
 sortie standard et dans sa fenêtre&#xa0;:
   Robot virtuel prêt sur le port N (PÉRIPHÉRIQUE)
-Saisissez N dans le champ «&#xa0;N° de port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;».
+Saisissez N dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;».
 
 Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux
 roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure
