@@ -10,8 +10,12 @@ namespace tessadrive {
 
 namespace {
 
+// The sentence can be selected and copied, so that a user can pass it on or look it up.
 void report(QWidget* window, const QString& sentence) {
-    QMessageBox::critical(window, window->windowTitle(), sentence);
+    QMessageBox box(QMessageBox::Critical, window->windowTitle(), sentence, QMessageBox::Ok,
+                    window);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 } // namespace
