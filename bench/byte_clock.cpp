@@ -13,8 +13,16 @@ namespace tessadrive::bench {
 
 ByteClock::ByteClock() {
     std::array<char, 256> name{};
-    if (::openpty(&master_, &slave_, name.data(), nullptr, nullptr) != 0 ||
-        ::pipe2(wake_, O_CLOEXEC) != 0)
+    int master = -1;
+    int slave = -1;
+    std::array<int, 2> wake{-1, -1};
+    const bool made = ::openpty(&master, &slave, name.data(), nullptr, nullptr) == 0 &&
+                      ::pipe2(wake.data(), O_CLOEXEC) == 0;
+    master_ = FileDescriptor(master);
+    slave_ = FileDescriptor(slave);
+    wakeRead_ = FileDescriptor(wake[0]);
+    wakeWrite_ = FileDescriptor(wake[1]);
+    if (!made)
         throw std::runtime_error(std::string("cannot make a pseudo-terminal: ") +
                                  std::strerror(errno));
     // The slave stays open here too, so that this side never reads a hang-up between openings.
@@ -24,14 +32,10 @@ ByteClock::ByteClock() {
 
 ByteClock::~ByteClock() {
     stop();
-    for (const int descriptor : {master_, slave_, wake_[0], wake_[1]}) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
 }
 
 void ByteClock::readUntilStopped() {
-    std::array<pollfd, 2> wanted{{{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}}};
+    std::array<pollfd, 2> wanted{{{master_.get(), POLLIN, 0}, {wakeRead_.get(), POLLIN, 0}}};
     std::array<char, 4096> buffer{};
     for (;;) {
         if (::poll(wanted.data(), wanted.size(), -1) < 0 && errno != EINTR)
@@ -40,7 +44,7 @@ void ByteClock::readUntilStopped() {
             return;
         if ((wanted[0].revents & POLLIN) == 0)
             continue;
-        const ssize_t got = ::read(master_, buffer.data(), buffer.size());
+        const ssize_t got = ::read(master_.get(), buffer.data(), buffer.size());
         const Clock::time_point at = Clock::now();
         if (got <= 0)
             continue;
@@ -69,18 +73,15 @@ void ByteClock::discard() {
 
 void ByteClock::vanish() {
     stop();
-    for (int* descriptor : {&master_, &slave_}) {
-        if (*descriptor >= 0)
-            ::close(*descriptor);
-        *descriptor = -1;
-    }
+    master_ = FileDescriptor();
+    slave_ = FileDescriptor();
 }
 
 void ByteClock::stop() {
     if (!reader_.joinable())
         return;
     const char byte = 0;
-    while (::write(wake_[1], &byte, 1) < 0 && errno == EINTR) {
+    while (::write(wakeWrite_.get(), &byte, 1) < 0 && errno == EINTR) {
     }
     reader_.join();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "posix/file_descriptor.h"
+
 #include <QString>
 #include <chrono>
 #include <condition_variable>
@@ -41,9 +43,10 @@ private:
     void readUntilStopped();
     void stop();
 
-    int master_ = -1;
-    int slave_ = -1;
-    int wake_[2] = {-1, -1};
+    FileDescriptor master_;
+    FileDescriptor slave_;
+    FileDescriptor wakeRead_;
+    FileDescriptor wakeWrite_;
     QString device_;
     std::thread reader_;
     std::mutex mutex_;

@@ -1,6 +1,7 @@
 // The benchmark: what a click costs, from the mouse release to the byte on the line, and what the
 // panel costs to open, to start and to keep running. Prints a table; asserts nothing.
 #include "byte_clock.h"
+#include "many_links.h"
 #include "panel_measures.h"
 #include "report.h"
 #include "startup.h"
@@ -113,6 +114,16 @@ int main(int argc, char* argv[]) {
         report.timings(QStringLiteral("Close"), openClose.close);
         report.timings(QStringLiteral("Close right after a command"), openClose.closeAfterCommand,
                        QStringLiteral("waits until the last byte has left"));
+
+        report.heading(QStringLiteral("A wrong port number with 10,000 links in the ports folder"));
+        const ManyLinksFigures manyLinks = measureManyLinks(10'000, 10);
+        report.timings(QStringLiteral("counting the ports"), manyLinks.scan);
+        report.timings(QStringLiteral("counting them and saying there is no such port"),
+                       manyLinks.sentence, QStringLiteral("well under Open's second"),
+                       manyLinks.sentence.p99() < 500ms);
+        report.single(QStringLiteral("length of that sentence"),
+                      QStringLiteral("%1 characters").arg(manyLinks.sentenceLength),
+                      QStringLiteral("a screenful"), manyLinks.sentenceLength < 2000);
 
         report.heading(QStringLiteral("Processor time while nothing happens"));
         const IdleFigures idle = measureIdle(line, 10s, 5s);

@@ -2,9 +2,11 @@
 // the text plainly says, or a sentence that quotes it.
 #include "fuzz_check.h"
 #include "link/failure.h"
+#include "link/shown_text.h"
 #include "panel/port_number_text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -34,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "an empty box is called missing", text);
             return 0;
         }
-        require(sentence.startsWith(u'"' + text.left(40)), "a refusal quotes what was typed", text);
+        require(sentence.startsWith(u'"' + tessadrive::shownExcerpt(text, 40)),
+                "a refusal quotes what was typed", text);
+        require(sentence.isValidUtf16(), "a quote is never cut inside a character", text);
+        require(std::ranges::none_of(sentence,
+                                     [](QChar c) { return c.category() == QChar::Other_Control; }),
+                "a quote shows control characters visibly", text);
         if (looksPlain) {
             // Refused although plain: only because it lies outside the 16-bit range.
             require(sentence.contains(QStringLiteral("is out of range")),

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #ifdef Q_OS_UNIX
+#include "posix/file_descriptor.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -28,13 +30,9 @@ bool writeDenied(const QString& device) {
 
 bool isNonTerminalDevice(const QString& device) {
 #ifdef Q_OS_UNIX
-    const int descriptor =
-        ::open(QFile::encodeName(device).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool terminal = ::isatty(descriptor) == 1;
-    ::close(descriptor);
-    return !terminal;
+    const FileDescriptor descriptor(::open(QFile::encodeName(device).constData(),
+                                           O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    return descriptor.isValid() && ::isatty(descriptor.get()) != 1;
 #else
     Q_UNUSED(device);
     return false;

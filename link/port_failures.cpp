@@ -4,6 +4,7 @@
 #include "sentence_number.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace tessadrive::port_failures {
 
@@ -22,19 +23,77 @@ QString capitalised(QString text) {
     return text;
 }
 
+constexpr const char* context = "tessadrive::port_failures";
+
+// Membership of these gives access to serial lines only; a group such as "tty" would open every
+// user's terminal to this one.
+bool isSerialDeviceGroup(const QString& group) {
+    static const QStringList groups{QStringLiteral("dialout"), QStringLiteral("uucp"),
+                                    QStringLiteral("serial"), QStringLiteral("plugdev")};
+    return groups.contains(group);
+}
+
+bool isSomeonesTerminal(const QString& device) {
+#ifdef Q_OS_UNIX
+    switch (terminalKindOfPath(device)) {
+    case TerminalKind::PseudoTerminalSlave:
+    case TerminalKind::Console:
+    case TerminalKind::ControllingTerminal:
+        return true;
+    default:
+        return false;
+    }
+#else
+    Q_UNUSED(device);
+    return false;
+#endif
+}
+
 QString permissionDenied(int number, const QString& device) {
     const QString group = deviceGroup(device);
-    if (group.isEmpty() || group == u"root")
+    if (isSerialDeviceGroup(group))
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
-                   "You may not open %1: ask the computer's administrator for access "
-                   "to the device.")
+                   "You may not open %1: it belongs to the group \"%2\". Join it with "
+                   "\"sudo usermod -aG %2 $USER\", then log out and in again.")
+            .arg(port(number, device), group);
+    if (isSomeonesTerminal(device))
+        return QCoreApplication::translate(
+                   "tessadrive::port_failures",
+                   "You may not open %1: it is another user's terminal, not a serial "
+                   "port. Type the number of your robot's port instead.")
             .arg(port(number, device));
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "You may not open %1: it belongs to the group \"%2\". Join it with "
-               "\"sudo usermod -aG %2 $USER\", then log out and in again.")
-        .arg(port(number, device), group);
+               "You may not open %1: ask the computer's administrator for access "
+               "to the device.")
+        .arg(port(number, device));
+}
+
+// The exclusive flag of a terminal outlives a program killed while it held it when something
+// else keeps the device itself open (the program that offers a pseudo-terminal does), and then
+// only root may open it.
+QString markedExclusive(int number, const QString& device, bool isVirtual) {
+    return (isVirtual ? QCoreApplication::translate(
+                            "tessadrive::port_failures",
+                            "%1 is still marked for exclusive use by a program that has "
+                            "ended, and no program has it open: restart the program that "
+                            "offers the port, then click Open again.")
+                      : QCoreApplication::translate(
+                            "tessadrive::port_failures",
+                            "%1 is still marked for exclusive use by a program that has "
+                            "ended, and no program has it open: unplug the device and plug "
+                            "it in again, then click Open again."))
+        .arg(capitalised(port(number, device)));
+}
+
+bool hasOtherUsers(const QString& device) {
+#ifdef Q_OS_UNIX
+    return !otherUsers(device).isEmpty();
+#else
+    Q_UNUSED(device);
+    return true;
+#endif
 }
 
 QString locked(int number, const QString& device) {
@@ -70,8 +129,8 @@ QString locked(int number, const QString& device) {
 
 } // namespace
 
-QString openRefused(int number, const QString& device, QSerialPort::SerialPortError error,
-                    const QString& systemText) {
+QString openRefused(int number, const QString& device, bool isVirtual,
+                    QSerialPort::SerialPortError error, const QString& systemText) {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         return QCoreApplication::translate(
@@ -84,6 +143,8 @@ QString openRefused(int number, const QString& device, QSerialPort::SerialPortEr
             return permissionDenied(number, device);
         if (systemText.contains(u"locking"))
             return locked(number, device);
+        if (!hasOtherUsers(device))
+            return markedExclusive(number, device, isVirtual);
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
                    "%1 is in use by another program: close it, then click Open again.")
@@ -96,11 +157,12 @@ QString openRefused(int number, const QString& device, QSerialPort::SerialPortEr
 }
 
 QString settingsRefused(int number, const QString& device, const QString& settings,
-                        const QString& systemText) {
+                        const QString& kept) {
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "%1 refused the line settings %2 (%3): the device cannot work at them.")
-        .arg(capitalised(port(number, device)), settings, systemText);
+               "%1 did not take the line settings %2: it works at %3, so the device "
+               "cannot work at the settings asked for.")
+        .arg(capitalised(port(number, device)), settings, kept);
 }
 
 QString notATerminal(int number, const QString& device) {
@@ -109,6 +171,64 @@ QString notATerminal(int number, const QString& device) {
                "%1 is not a serial port: its link points to a device that is not a "
                "terminal. Remove the link, or point it at a terminal device.")
         .arg(capitalised(port(number, device)));
+}
+
+QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kind) {
+    const char* text = nullptr;
+    switch (kind) {
+    case TerminalKind::ControllingTerminal:
+        text = QT_TRANSLATE_NOOP(
+            "tessadrive::port_failures",
+            "%1 is not a serial port: its link points to /dev/tty, the terminal of whichever "
+            "program opens it. Remove the link, or point it at the device that a robot "
+            "program offers.");
+        break;
+    case TerminalKind::PseudoTerminalMaster:
+        text = QT_TRANSLATE_NOOP(
+            "tessadrive::port_failures",
+            "%1 is not a serial port: its link points to /dev/ptmx, which makes a new "
+            "pseudo-terminal that nothing reads. Point the link at the device that a robot "
+            "program offers, such as /dev/pts/3.");
+        break;
+    default:
+        text = QT_TRANSLATE_NOOP(
+            "tessadrive::port_failures",
+            "%1 is not a serial port: its link points to a console, a terminal where people "
+            "log in. Remove the link, or point it at the device that a robot program offers.");
+        break;
+    }
+    return QCoreApplication::translate(context, text).arg(capitalised(port(number, device)));
+}
+
+QString terminalInUse(int number, const QString& device, const QString& link,
+                      const TerminalUser& user) {
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "%1 is not a robot's port: it is the terminal of a session in use (%2, "
+               "process %3), and the panel never writes into a terminal that someone "
+               "uses. If the program that offered the port has ended, remove its link %4.")
+        .arg(capitalised(port(number, device)), user.program, QString::number(user.pid), link);
+}
+
+QString linkUnresolved(int number, const QString& link, bool loop) {
+    return (loop ? QCoreApplication::translate(
+                       "tessadrive::port_failures",
+                       "%1 is not a serial port: its link leads into a loop of links. Remove the "
+                       "link, or point it at the device that a robot program offers.")
+                 : QCoreApplication::translate(
+                       "tessadrive::port_failures",
+                       "%1 cannot be used: its link leads through a folder you may not enter. "
+                       "Point the link at a device you may use, or ask the computer's "
+                       "administrator for access to that folder."))
+        .arg(capitalised(port(number, link)));
+}
+
+QString portsFolderUnreadable(const QString& folder, const QString& blocking) {
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "The virtual ports folder %1 cannot be read, so none of its ports are counted: "
+               "make %2 yours to read with \"chmod 700 %2\".")
+        .arg(folder, blocking);
 }
 
 QString deviceLost(int number, const QString& device) {
@@ -120,10 +240,13 @@ QString deviceLost(int number, const QString& device) {
 }
 
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds) {
+    // Discarding what was not taken flushes the line's queue too: stale commands must not move the
+    // robot later, and the user must know they are gone.
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "%1 did not take the command \"%2\" within %3 ms, so it was not sent: "
-               "the device is not reading. Check the robot, then try again.")
+               "%1 did not take the command \"%2\" within %3 ms, so it was not sent, and any "
+               "earlier commands still waiting on the line were dropped with it, so that none "
+               "arrives late: the device is not reading. Check the robot, then try again.")
         .arg(capitalised(port(number, device)), text, sentenceNumber(milliseconds));
 }
 

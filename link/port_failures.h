@@ -1,5 +1,7 @@
 #pragma once
 
+#include "terminal_use.h"
+
 #include <QSerialPort>
 #include <QString>
 
@@ -9,11 +11,19 @@ namespace tessadrive {
 // says what happened and, where it can, what to do.
 namespace port_failures {
 
-QString openRefused(int number, const QString& device, QSerialPort::SerialPortError error,
-                    const QString& systemText);
+QString openRefused(int number, const QString& device, bool isVirtual,
+                    QSerialPort::SerialPortError error, const QString& systemText);
 QString settingsRefused(int number, const QString& device, const QString& settings,
-                        const QString& systemText);
+                        const QString& kept);
 QString notATerminal(int number, const QString& device);
+// A virtual port whose device is a terminal of the wrong kind: /dev/tty, /dev/ptmx, a console.
+QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kind);
+QString terminalInUse(int number, const QString& device, const QString& link,
+                      const TerminalUser& user);
+// A virtual port's link that leads nowhere the panel may follow.
+QString linkUnresolved(int number, const QString& link, bool loop);
+// Why the links of the virtual ports folder could not be read; `blocking` is the folder to open up.
+QString portsFolderUnreadable(const QString& folder, const QString& blocking);
 QString deviceLost(int number, const QString& device);
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds);
 QString notOpen(int number);

@@ -1,7 +1,11 @@
 #include "port_numbering.h"
 
 #include "natural_order.h"
+#include "shown_text.h"
 #include "virtual_ports.h"
+#ifdef Q_OS_LINUX
+#include "system_ports_linux.h"
+#endif
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,12 +17,19 @@ namespace tessadrive {
 
 namespace {
 
+// Names come from outside (a link's name, a device's description): shown on one line, cut.
+constexpr qsizetype longestName = 80;
+
 QString entryText(const NumberedPort& port) {
-    QString text = QStringLiteral("%1 %2").arg(port.number).arg(port.shownName);
+    QString text =
+        QStringLiteral("%1 %2").arg(port.number).arg(shownExcerpt(port.shownName, longestName));
     if (!port.description.isEmpty())
-        text += QStringLiteral(" (%1)").arg(port.description);
+        text += QStringLiteral(" (%1)").arg(shownExcerpt(port.description, longestName));
     return text;
 }
+
+// A screenful: the box of a longer list grows past the screen, its button out of reach.
+constexpr qsizetype listedAtMost = 20;
 
 #ifdef Q_OS_WIN
 int comNumber(const QString& name) {
@@ -32,21 +43,21 @@ int comNumber(const QString& name) {
 
 PortNumbering PortNumbering::scan() {
     QList<std::pair<QString, QString>> systemPorts;
+#if defined(Q_OS_LINUX)
+    for (const SystemPort& port : linuxSystemPorts())
+        systemPorts.append({port.device, port.description});
+#else
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
 #if defined(Q_OS_WIN)
         systemPorts.append({info.portName(), info.description()});
 #else
-#if defined(Q_OS_MACOS)
         // Each macOS port appears twice; only the call-out device opens without carrier.
         if (!info.systemLocation().startsWith(u"/dev/cu."))
             continue;
-#elif defined(Q_OS_LINUX)
-        if (isSerialPlaceholder(info.portName()))
-            continue;
-#endif
         systemPorts.append({info.systemLocation(), info.description()});
 #endif
     }
+#endif
 #ifdef Q_OS_WIN
     return fromParts(std::move(systemPorts), {});
 #else
@@ -61,6 +72,7 @@ PortNumbering PortNumbering::fromParts(QList<std::pair<QString, QString>> system
     PortNumbering numbering;
     numbering.virtualFolderNote_ = std::move(virtualFolderNote);
 #ifdef Q_OS_WIN
+    Q_UNUSED(virtualPorts); // Windows has COM numbers, so there is no virtual ports folder
     for (const auto& [name, description] : systemPorts) {
         if (const int number = comNumber(name); number > 0)
             numbering.ports_.append({number,
@@ -107,16 +119,30 @@ QString PortNumbering::listText() const {
 }
 
 QString PortNumbering::noSuchPortSentence(int number) const {
-    QString sentence =
-        ports_.isEmpty()
-            ? QCoreApplication::translate("tessadrive::port_numbering",
-                                          "There is no port %1: this computer has no serial port.")
-                  .arg(number)
-            : QCoreApplication::translate("tessadrive::port_numbering",
-                                          "There is no port %1. The serial ports on this computer "
-                                          "are: %2.")
-                  .arg(number)
-                  .arg(listText());
+    QString sentence;
+    if (ports_.isEmpty()) {
+        sentence =
+            QCoreApplication::translate("tessadrive::PortNumbering",
+                                        "There is no port %1: this computer has no serial port.")
+                .arg(number);
+    } else if (ports_.size() <= listedAtMost) {
+        sentence =
+            QCoreApplication::translate("tessadrive::PortNumbering",
+                                        "There is no port %1. The serial ports on this computer "
+                                        "are: %2.")
+                .arg(number)
+                .arg(listText());
+    } else {
+        QStringList entries;
+        for (const NumberedPort& port : ports_.first(listedAtMost))
+            entries.append(entryText(port));
+        const int more = static_cast<int>(ports_.size() - listedAtMost);
+        sentence = QCoreApplication::translate("tessadrive::PortNumbering",
+                                               "There is no port %1. The serial ports on this "
+                                               "computer are: %2, and %Ln more.",
+                                               nullptr, more)
+                       .arg(QString::number(number), entries.join(QStringLiteral(", ")));
+    }
     if (!virtualFolderNote_.isEmpty())
         sentence += QLatin1Char(' ') + virtualFolderNote_;
     return sentence;

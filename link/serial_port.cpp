@@ -2,6 +2,8 @@
 
 #include "device_access.h"
 #include "failure.h"
+#include "hang_up_watch.h"
+#include "line_readout.h"
 #include "port_failures.h"
 #include "port_numbering.h"
 #ifndef Q_OS_WIN
@@ -24,6 +26,7 @@ SerialPort::SerialPort(QObject* parent)
 }
 
 SerialPort::~SerialPort() {
+    hangUpWatch_.reset();
     port_->close();
 }
 
@@ -82,28 +85,42 @@ void SerialPort::open() {
         if (error == QSerialPort::DeviceNotFoundError)
             throw Failure(numbering.noSuchPortSentence(commPort_));
 #endif
-        throw Failure(port_failures::openRefused(commPort_, shown, error, systemText));
+        throw Failure(
+            port_failures::openRefused(commPort_, shown, numbered->isVirtual, error, systemText));
     }
-    const bool settingsTaken = port_->baudRate(QSerialPort::AllDirections) == settings_.baudRate &&
-                               port_->dataBits() == settings_.dataBits &&
-                               port_->parity() == settings_.parity &&
-                               port_->stopBits() == settings_.stopBits &&
-                               port_->flowControl() == QSerialPort::NoFlowControl;
-    if (!settingsTaken) {
-        const QString systemText = port_->errorString();
+#ifndef Q_OS_WIN
+    // Before anything is written; closing puts back the settings the opening changed.
+    if (numbered->isVirtual) {
+        const QString refusal =
+            refusalOfOpenedPort(*numbered, shown, static_cast<int>(port_->handle()));
+        if (!refusal.isEmpty()) {
+            port_->close();
+            port_->clearError();
+            throw Failure(refusal);
+        }
+    }
+#endif
+    // Qt fails when the system refuses a setting, but a driver may also take one and keep
+    // another: ask the device what it works at now.
+    const std::optional<LineSettings> taken = readLineSettings(port_->handle());
+    if (taken && *taken != settings_) {
         port_->close();
         port_->clearError();
-        throw Failure(
-            port_failures::settingsRefused(commPort_, shown, settings_.toString(), systemText));
+        throw Failure(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
+                                                     taken->toString()));
     }
     device_ = shown;
     lostBecause_.clear();
     open_ = true;
+    hangUpWatch_ = std::make_unique<HangUpWatch>(port_->handle());
+    connect(hangUpWatch_.get(), &HangUpWatch::hungUp, this,
+            [this] { onError(QSerialPort::ResourceError); });
 }
 
 void SerialPort::close() {
     if (port_->isOpen())
         waitUntilSent();
+    hangUpWatch_.reset();
     port_->close();
     port_->clearError();
     open_ = false;
@@ -184,6 +201,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
 
 void SerialPort::letGo() {
     if (open_ && !lostBecause_.isEmpty() && port_->isOpen()) {
+        hangUpWatch_.reset();
         port_->close();
         port_->clearError();
     }

@@ -7,8 +7,11 @@
 #include <QSerialPort>
 #include <QString>
 #include <chrono>
+#include <memory>
 
 namespace tessadrive {
+
+class HangUpWatch;
 
 // The serial component the panel writes through, with the four properties it uses.
 //
@@ -17,15 +20,19 @@ namespace tessadrive {
 //   refuse to change while it is open.
 // - Opening maps the port number to a device afresh (see PortNumbering), then opens it
 //   write-only, exclusively (a lock file and TIOCEXCL), raw, without flow control, with the
-//   remembered settings, and checks that the device took them. Nothing is sent at opening.
+//   remembered settings, and checks that the device took them. A virtual port's device must
+//   then, on the opened descriptor, prove to be the far side of an offered pseudo-terminal or a
+//   serial line, not a terminal a session uses; otherwise it is closed again at once, which puts
+//   its settings back. Nothing is sent at opening.
 // - Output hands each character to the port as one byte and waits until the system has taken
 //   them, for at most writeTimeout. What was not taken by then is discarded, never sent later:
 //   a drive command that arrives seconds late moves the robot when nobody expects it.
 // - Closing waits, for a bounded time, until what was written has left, because Qt puts the
 //   line's earlier settings back at close and would garble a byte still on the wire.
-// - The first error the port reports while open (a vanished device, say) makes the component let
-//   go of the device at once, so a dead device cannot keep a core busy; the next Output fails
-//   with the reason, and closing still succeeds.
+// - The first error the port reports while open (a vanished device, say), or the device hanging
+//   up, makes the component let go of the device at once, so a dead device cannot keep a core
+//   busy or hold its name and lock file; the next Output fails with the reason, and closing still
+//   succeeds.
 // - Every failure throws Failure with one sentence for the user.
 class SerialPort : public QObject {
     Q_OBJECT
@@ -67,6 +74,7 @@ private:
     QString device_;
     QString lostBecause_;
     QElapsedTimer lastWrite_;
+    std::unique_ptr<HangUpWatch> hangUpWatch_;
 };
 
 } // namespace tessadrive

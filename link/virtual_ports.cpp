@@ -2,12 +2,16 @@
 
 #include "failure.h"
 #include "natural_order.h"
+#include "port_failures.h"
+#include "terminal_use.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +20,15 @@ namespace tessadrive {
 namespace {
 
 // Why a folder must not be trusted with the links that decide where the panel writes, or empty.
-QString distrust(const QString& folder) {
+QString distrust(const QString& folder, const QString& portsFolder) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        // Not there is no fault (no program offers a port yet); not reachable is one.
+        if (errno == EACCES)
+            return port_failures::portsFolderUnreadable(portsFolder,
+                                                        QFileInfo(folder).absolutePath());
         return {};
+    }
     if (!S_ISDIR(info.st_mode))
         return QCoreApplication::translate(
                    "tessadrive::virtual_ports",
@@ -81,9 +90,13 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
     VirtualPortsScan scan;
     const QString parent = QFileInfo(folder).absolutePath();
     for (const QString& checked : {parent, folder}) {
-        scan.ignoredBecause = distrust(checked);
+        scan.ignoredBecause = distrust(checked, folder);
         if (!scan.ignoredBecause.isEmpty())
             return scan;
+    }
+    if (::access(QFile::encodeName(folder).constData(), R_OK | X_OK) != 0 && errno == EACCES) {
+        scan.ignoredBecause = port_failures::portsFolderUnreadable(folder, folder);
+        return scan;
     }
 
     // QDir::System lists links whose target is gone; they still count, so numbers stay put.
@@ -109,7 +122,13 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
 }
 
 QString resolveVirtualPort(const NumberedPort& port) {
-    QString device = QFileInfo(port.link).canonicalFilePath();
+    char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
+    const int error = errno;
+    const bool found = resolved != nullptr;
+    QString device = found ? QFile::decodeName(resolved) : QString();
+    std::free(resolved);
+    if (!found && (error == ELOOP || error == EACCES))
+        throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
     if (device.isEmpty())
         throw Failure(QCoreApplication::translate(
                           "tessadrive::virtual_ports",
@@ -124,6 +143,25 @@ QString resolveVirtualPort(const NumberedPort& port) {
                 .arg(port.number)
                 .arg(device));
     return device;
+}
+
+QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor) {
+    const TerminalKind kind = terminalKind(descriptor);
+    switch (kind) {
+    case TerminalKind::NotATerminal:
+        return port_failures::notATerminal(port.number, device);
+    case TerminalKind::ControllingTerminal:
+    case TerminalKind::PseudoTerminalMaster:
+    case TerminalKind::Console:
+        return port_failures::notAnOfferedTerminal(port.number, device, kind);
+    case TerminalKind::PseudoTerminalSlave:
+    case TerminalKind::SerialLine:
+    case TerminalKind::Unrecognised:
+        break;
+    }
+    if (const std::optional<TerminalUser> user = sessionUsing(descriptor))
+        return port_failures::terminalInUse(port.number, device, port.link, *user);
+    return {};
 }
 
 } // namespace tessadrive

@@ -24,4 +24,10 @@ VirtualPortsScan scanVirtualPorts(const QString& folder);
 // named after the device. Throws Failure when the link is dangling or its target is no terminal.
 QString resolveVirtualPort(const NumberedPort& port);
 
+// Why the device just opened on `descriptor` for a virtual port must not be written to, or empty.
+// A virtual port is the far side of a pseudo-terminal that a program offers (or a serial line):
+// never /dev/tty, /dev/ptmx, a console, or a terminal that a session uses. Asked of the opened
+// descriptor, so that a link swapped since it was resolved cannot slip through.
+QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor);
+
 } // namespace tessadrive

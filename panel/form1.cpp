@@ -1,9 +1,12 @@
 #include "form1.h"
 
 #include "application_icon.h"
+#include "busy_cursor.h"
 #include "drive_button.h"
 #include "error_report.h"
+#include "form1_accessible.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,10 +42,13 @@ Control* place(QWidget* window, const char* name, const QString& text, QRect geo
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, fixedSingleBorder) {
+    // Before any control exists, so that no screen reader sees one without its role.
+    installForm1Accessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessadrive"));
     setWindowIcon(applicationIcon());
     createControls();
+    makeAccessible();
     connectEvents();
     runReported(this, [this] { Form1_Load(); });
 }
@@ -79,8 +85,24 @@ void Form1::connectEvents() {
     const auto deliver = [this](void (Form1::*handler)()) {
         return [this, handler] { runReported(this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(Command1, &QPushButton::clicked, this, deliver(&Form1::Command1_Click));
-    connect(Command2, &QPushButton::clicked, this, deliver(&Form1::Command2_Click));
+    // Open may block for seconds (a Bluetooth link connects first): the busy cursor shows it, and
+    // is gone before an error report appears. After Open and Close a screen reader is told that
+    // the box, where the focus lands, now says something else.
+    const auto tellBoxChanged = [this] {
+        QAccessibleEvent changed(Text1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    };
+    connect(Command1, &QPushButton::clicked, this, [this, tellBoxChanged] {
+        runReported(this, [this] {
+            const BusyCursor busy;
+            Command1_Click();
+        });
+        tellBoxChanged();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this, tellBoxChanged] {
+        runReported(this, [this] { Command2_Click(); });
+        tellBoxChanged();
+    });
     connect(Command3, &DriveButton::clickStarted, this, deliver(&Form1::Command3_Click));
     connect(Command4, &DriveButton::clickStarted, this, deliver(&Form1::Command4_Click));
     connect(Command5, &DriveButton::clickStarted, this, deliver(&Form1::Command5_Click));

@@ -33,6 +33,7 @@ public:
 
 private:
     void createControls();
+    void makeAccessible();
     void connectEvents();
 
     QLabel* Label2 = nullptr;

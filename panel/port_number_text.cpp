@@ -1,6 +1,7 @@
 #include "port_number_text.h"
 
 #include "link/failure.h"
+#include "link/shown_text.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -14,12 +15,9 @@ constexpr qsizetype longestQuote = 40;
 
 // What the user typed, in the quotation marks of the user's language.
 QString quoted(const QString& text) {
-    if (text.size() <= longestQuote)
-        //: The user's text, quoted inside a sentence.
-        return QCoreApplication::translate("tessadrive::port_number_text", "\"%1\"").arg(text);
-    //: The beginning of a long text the user typed, quoted inside a sentence.
-    return QCoreApplication::translate("tessadrive::port_number_text", "\"%1…\"")
-        .arg(text.left(longestQuote));
+    //: The user's text, quoted inside a sentence.
+    return QCoreApplication::translate("tessadrive::port_number_text", "\"%1\"")
+        .arg(shownExcerpt(text, longestQuote));
 }
 
 // The limits are written grouped in every locale, the C locale included ("-32,768").

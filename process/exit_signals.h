@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 
 #include <csignal>
 #include <memory>

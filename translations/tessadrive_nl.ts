@@ -1,6 +1,12 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="nl">
+<context>
+    <name>tessadrive::DeviceUsers</name>
+    <message>
+        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 <context>
     <name>tessadrive::Form1</name>
     <message>
@@ -35,6 +41,141 @@
         <source>Port No.</source>
         <translation>Poortnr.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sends %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opens the serial port whose number is in the box.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot drives forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot drives backward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot turns left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot turns right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot stops</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Keys: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortLink</name>
+    <message>
+        <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> The panel would not find the virtual robot there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot could not link its device %1 as %2: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortNumbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Er is geen poort %1: deze computer heeft geen seriële poort.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Er is geen poort %1. De seriële poorten van deze computer zijn: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PtyEndpoint</name>
+    <message>
+        <source>The virtual robot could not make a pseudo-terminal: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotView</name>
+    <message>
+        <source>east</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>north</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>west</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>south</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>tessadrive::RobotWindow</name>
@@ -45,10 +186,6 @@
     <message>
         <source>Bytes received: %1</source>
         <translation>Ontvangen bytes: %1</translation>
-    </message>
-    <message>
-        <source>Line: not known yet; it shows with the first byte.</source>
-        <translation>Lijn: nog onbekend; verschijnt bij de eerste byte.</translation>
     </message>
     <message>
         <source>Last commands:</source>
@@ -81,6 +218,26 @@
     <message>
         <source>Line: %1</source>
         <translation>Lijn: %1</translation>
+    </message>
+    <message>
+        <source>Line: not set yet; it shows when the panel opens the port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set the robot at the middle of the floor again and clear its trail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last commands</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The panel has the port open. The port is %1, linked as %2.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -167,23 +324,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
         <translation>De lijninstellingen “%1” zijn ongeldig: %2. Ze worden geschreven als snelheid, pariteit, databits en stopbits, bijvoorbeeld “9600,N,8,1”.</translation>
     </message>
     <message>
-        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
         <translation>de snelheid “%1” is geen geheel aantal bits per seconde tussen 1 en %2</translation>
     </message>
     <message>
-        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <source>the parity "%1" is not one of N, E, O, M or S</source>
         <translation>de pariteit “%1” is niet N, E, O, M of S</translation>
     </message>
     <message>
-        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
         <translation>de databits “%1” zijn niet 5, 6, 7 of 8</translation>
     </message>
     <message>
-        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
         <translation>de stopbits “%1” zijn niet 1, 1.5 of 2</translation>
     </message>
     <message>
@@ -206,11 +363,11 @@
         <translation>poort %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
         <translation>U mag %1 niet openen: vraag de beheerder van de computer om toegang tot het apparaat.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
         <translation>U mag %1 niet openen: deze hoort bij de groep “%2”. Word lid met “sudo usermod -aG %2 $USER” en meld u daarna af en weer aan.</translation>
     </message>
     <message>
@@ -226,7 +383,7 @@
         <translation>%1 is in gebruik door een ander programma (%2): sluit het en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
         <translation>%1 is vergrendeld door een programma dat is beëindigd en zijn lockbestand %2 heeft achtergelaten: verwijder dat bestand (“sudo rm %2”) en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
@@ -246,20 +403,12 @@
         <translation>%1 kon niet worden geopend: %2.</translation>
     </message>
     <message>
-        <source>%1 refused the line settings %2 (%3): the device cannot work at them.</source>
-        <translation>%1 weigerde de lijninstellingen %2 (%3): het apparaat kan er niet mee werken.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
         <translation>%1 is geen seriële poort: de koppeling wijst naar een apparaat dat geen terminal is. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
     </message>
     <message>
         <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
         <translation>%1 verdween terwijl hij open was: de kabel is losgemaakt of het programma erachter is beëindigd. Sluit hem opnieuw aan en klik dan op “Sluiten” en “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 nam de opdracht “%2” niet binnen %3 ms aan, dus is die niet verzonden: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Port %1 is not open: click Open first.</source>
@@ -278,21 +427,79 @@
         <translation>Het poortnummer kan niet veranderen zolang poort %1 open is: klik eerst op “Sluiten”.</translation>
     </message>
     <message>
-        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <source>The character "%1" cannot be sent as one byte.</source>
         <translation>Het teken “%1” kan niet als één byte worden verzonden.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_news</name>
+    <message>
+        <source>The panel opened the port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The panel closed the port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <source>"%1"</source>
+        <extracomment>The user's text, quoted inside a sentence.</extracomment>
         <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1…&quot;</source>
-        <extracomment>The beginning of a long text the user typed, quoted inside a sentence.</extracomment>
-        <translation>“%1…”</translation>
     </message>
     <message>
         <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
@@ -308,17 +515,6 @@
     </message>
 </context>
 <context>
-    <name>tessadrive::port_numbering</name>
-    <message>
-        <source>There is no port %1: this computer has no serial port.</source>
-        <translation>Er is geen poort %1: deze computer heeft geen seriële poort.</translation>
-    </message>
-    <message>
-        <source>There is no port %1. The serial ports on this computer are: %2.</source>
-        <translation>Er is geen poort %1. De seriële poorten van deze computer zijn: %2.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -329,7 +525,7 @@
         <translation>De map voor virtuele poorten %1 wordt niet gebruikt: hij is van een andere gebruiker.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
         <translation>De map voor virtuele poorten %1 wordt niet gebruikt: andere gebruikers mogen erin schrijven; maak hem privé met “chmod 700 %1”.</translation>
     </message>
     <message>
@@ -368,16 +564,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel&apos;s Port No. box and click Open.
+Type N into the panel's Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -410,15 +606,15 @@ Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster
 Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
+"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”,
 “12:00:01.300 0x41 genegeerd”) en elke wijziging van de lijninstellingen, met de
 waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests; heeft geen scherm nodig.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
         <translation>Het paneel telt de koppeling %1 van de virtuele robot niet mee als poort, dus is de virtuele robot gestopt.</translation>
     </message>
     <message>

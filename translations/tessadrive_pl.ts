@@ -1,6 +1,12 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl">
+<context>
+    <name>tessadrive::DeviceUsers</name>
+    <message>
+        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 <context>
     <name>tessadrive::Form1</name>
     <message>
@@ -35,6 +41,142 @@
         <source>Port No.</source>
         <translation>Nr portu</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sends %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opens the serial port whose number is in the box.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot drives forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot drives backward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot turns left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot turns right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the robot stops</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Keys: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortLink</name>
+    <message>
+        <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> The panel would not find the virtual robot there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot could not link its device %1 as %2: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortNumbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Nie ma portu %1: ten komputer nie ma portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Nie ma portu %1. Porty szeregowe tego komputera to: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PtyEndpoint</name>
+    <message>
+        <source>The virtual robot could not make a pseudo-terminal: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotView</name>
+    <message>
+        <source>east</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>north</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>west</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>south</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>tessadrive::RobotWindow</name>
@@ -45,10 +187,6 @@
     <message>
         <source>Bytes received: %1</source>
         <translation>Odebrane bajty: %1</translation>
-    </message>
-    <message>
-        <source>Line: not known yet; it shows with the first byte.</source>
-        <translation>Linia: jeszcze nieznana; pojawi się wraz z pierwszym bajtem.</translation>
     </message>
     <message>
         <source>Last commands:</source>
@@ -81,6 +219,26 @@
     <message>
         <source>Line: %1</source>
         <translation>Linia: %1</translation>
+    </message>
+    <message>
+        <source>Line: not set yet; it shows when the panel opens the port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set the robot at the middle of the floor again and clear its trail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last commands</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The panel has the port open. The port is %1, linked as %2.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -167,23 +325,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
         <translation>Ustawienia linii „%1” są nieprawidłowe: %2. Zapisuje się je jako prędkość, parzystość, bity danych i bity stopu, na przykład „9600,N,8,1”.</translation>
     </message>
     <message>
-        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
         <translation>prędkość „%1” nie jest całkowitą liczbą bitów na sekundę od 1 do %2</translation>
     </message>
     <message>
-        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <source>the parity "%1" is not one of N, E, O, M or S</source>
         <translation>parzystość „%1” nie jest żadną z wartości N, E, O, M, S</translation>
     </message>
     <message>
-        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
         <translation>bity danych „%1” to nie 5, 6, 7 ani 8</translation>
     </message>
     <message>
-        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
         <translation>bity stopu „%1” to nie 1, 1.5 ani 2</translation>
     </message>
     <message>
@@ -206,11 +364,11 @@
         <translation>port %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
         <translation>Nie możesz otworzyć %1: poproś administratora komputera o dostęp do urządzenia.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
         <translation>Nie możesz otworzyć %1: należy on do grupy „%2”. Dołącz do niej poleceniem „sudo usermod -aG %2 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
@@ -226,7 +384,7 @@
         <translation>%1 jest używany przez inny program (%2): zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
         <translation>%1 jest zablokowany przez program, który się zakończył i pozostawił plik blokady %2: usuń ten plik („sudo rm %2”), a potem ponownie kliknij „Otwórz”.</translation>
     </message>
     <message>
@@ -246,20 +404,12 @@
         <translation>%1 nie mógł zostać otwarty: %2.</translation>
     </message>
     <message>
-        <source>%1 refused the line settings %2 (%3): the device cannot work at them.</source>
-        <translation>%1 odrzucił ustawienia linii %2 (%3): urządzenie nie może z nimi pracować.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
         <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie, które nie jest terminalem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
     </message>
     <message>
         <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
         <translation>%1 zniknął, gdy był otwarty: odłączono kabel albo zakończył się program, który go udostępniał. Podłącz go ponownie, a potem kliknij „Zamknij” i „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 nie przyjął polecenia „%2” w ciągu %3 ms, więc nie zostało ono wysłane: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Port %1 is not open: click Open first.</source>
@@ -278,21 +428,79 @@
         <translation>Numer portu nie może się zmienić, gdy port %1 jest otwarty: najpierw kliknij „Zamknij”.</translation>
     </message>
     <message>
-        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <source>The character "%1" cannot be sent as one byte.</source>
         <translation>Znaku „%1” nie można wysłać jako jednego bajtu.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_news</name>
+    <message>
+        <source>The panel opened the port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The panel closed the port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>&quot;%1&quot;</source>
-        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <source>"%1"</source>
+        <extracomment>The user's text, quoted inside a sentence.</extracomment>
         <translation>„%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1…&quot;</source>
-        <extracomment>The beginning of a long text the user typed, quoted inside a sentence.</extracomment>
-        <translation>„%1…”</translation>
     </message>
     <message>
         <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
@@ -308,17 +516,6 @@
     </message>
 </context>
 <context>
-    <name>tessadrive::port_numbering</name>
-    <message>
-        <source>There is no port %1: this computer has no serial port.</source>
-        <translation>Nie ma portu %1: ten komputer nie ma portu szeregowego.</translation>
-    </message>
-    <message>
-        <source>There is no port %1. The serial ports on this computer are: %2.</source>
-        <translation>Nie ma portu %1. Porty szeregowe tego komputera to: %2.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -329,7 +526,7 @@
         <translation>Folder portów wirtualnych %1 nie jest używany: należy do innego użytkownika.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
         <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
@@ -368,16 +565,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel&apos;s Port No. box and click Open.
+Type N into the panel's Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -409,15 +606,15 @@ Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, 
 SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
+"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”,
 „12:00:01.300 0x41 zignorowany”) oraz każdą zmianę ustawień linii, z ostrzeżeniem, gdy nie
 są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
         <translation>Panel nie liczy dowiązania %1 wirtualnego robota wśród swoich portów, więc wirtualny robot zakończył działanie.</translation>
     </message>
     <message>

@@ -145,6 +145,34 @@ private slots:
         QCOMPARE(line.read(), QByteArray());
     }
 
+    void shouldDriveTheRobotWithTheDrivingKeys() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        // Alt+P puts the focus in the box with its text selected, Alt+O opens from there.
+        QVERIFY(xdotool_->key("alt+p"));
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("alt+o"));
+        // In the box Up, Down and Escape drive; Left and Right stay the box's own.
+        for (const char* press : {"Up", "Down", "Escape", "Left", "Right"})
+            QVERIFY(xdotool_->key(press));
+        QCOMPARE(line.readExactly(3), QByteArray("FBS"));
+        QVERIFY(xdotool_->key("Tab")); // to Close
+        for (const char* press : {"Left", "Right", "KP_Up", "KP_Down", "KP_Left", "KP_Right",
+                                  "KP_Begin", "KP_8", "KP_5"})
+            QVERIFY(xdotool_->key(press));
+        QCOMPARE(line.readExactly(9), QByteArray("LRFBLRSFS"));
+        QCOMPARE(line.read(), QByteArray());
+
+        QVERIFY(xdotool_->key("alt+c"));
+        QVERIFY(xdotool_->key("Up"));
+        QVERIFY(xdotool_->key("alt+o"));
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        QCOMPARE(panel_->state(), QProcess::Running);
+    }
+
     void shouldReportABadPortNumberAndKeepRunning_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("not a number") << "robot";

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(received, expected);
         QCOMPARE(line_->read(), QByteArray());
-        QVERIFY(panel_->button(1)->isEnabled());
+        QVERIFY(panel_->showsClosed());
         checkNothingLeftBehind(before, after);
     }
 

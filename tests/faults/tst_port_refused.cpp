@@ -1,5 +1,7 @@
 #include "link/device_access.h"
 #include "link/port_numbering.h"
+#include "posix/file_descriptor.h"
+#include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -8,11 +10,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <grp.h>
-#include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,33 +59,6 @@ private:
     QString path_;
 };
 
-// A runtime folder with a ports folder that belong to another user, and a copy of the probe that
-// this user may run (the build folder may be closed to others).
-class ForeignRuntime {
-public:
-    ForeignRuntime(uid_t uid, gid_t gid)
-        : folder_(QStringLiteral("/tmp/tessadrive-foreign-XXXXXX")) {
-        if (!folder_.isValid())
-            qFatal("cannot create a folder in /tmp");
-        ::chmod(QFile::encodeName(folder_.path()).constData(), 0711);
-        for (const QString& path : {runtime(), runtime() + "/tessadrive", portsFolder()}) {
-            QDir().mkdir(path);
-            ::chmod(QFile::encodeName(path).constData(), 0700);
-            ::chown(QFile::encodeName(path).constData(), uid, gid);
-        }
-        if (!QFile::copy(QStringLiteral(PORT_PROBE), probe()))
-            qFatal("cannot copy the probe");
-        ::chmod(QFile::encodeName(probe()).constData(), 0755);
-    }
-
-    QString runtime() const { return folder_.path() + "/runtime"; }
-    QString portsFolder() const { return runtime() + "/tessadrive/ports"; }
-    QString probe() const { return folder_.path() + "/port_probe"; }
-
-private:
-    QTemporaryDir folder_;
-};
-
 } // namespace
 
 // Two reasons a port that exists does not open, told apart: another program holds it (or left
@@ -122,84 +96,83 @@ private slots:
                                 .arg(number)
                                 .arg(line.device())
                                 .arg(holder.processId())});
-        QVERIFY(panel.button(1)->isEnabled());
+        QVERIFY(panel.showsClosed());
 
         // Once the other program has ended, the same click opens.
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(5000));
         QTest::mouseClick(panel.button(1), Qt::LeftButton);
         QCOMPARE(texts.size(), 1);
-        QVERIFY(!panel.button(1)->isEnabled());
+        QVERIFY(panel.showsOpen());
         QTest::mouseClick(panel.button(3), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("F"));
     }
 
     void shouldTellAnotherUserWhyTheDeviceDoesNotOpen_data() {
+        QTest::addColumn<QString>("groupKind");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("leftLock");
+        QTest::addColumn<QString>("leftBehind");
         QTest::addColumn<QString>("sentence");
+        // "serial" stands for the system's group of serial devices, dialout or uucp.
         QTest::newRow("group device, not a member")
-            << 0660 << false
+            << "serial" << 0660 << ""
             << "You may not open port %1 (%2): it belongs to the group \"%3\". Join it with "
                "\"sudo usermod -aG %3 $USER\", then log out and in again.";
+        // Membership of tty would open every user's terminal to this one.
+        QTest::newRow("another user's terminal")
+            << "tty" << 0620 << ""
+            << "You may not open port %1 (%2): it is another user's terminal, not a serial port. "
+               "Type the number of your robot's port instead.";
         QTest::newRow("lock left by root")
-            << 0666 << true
+            << "serial" << 0666 << "lock file"
             << "Port %1 (%2) is locked by a program that has ended and left its lock file %4 "
                "behind: remove that file (\"sudo rm %4\"), then click Open again.";
-        QTest::newRow("device open to all") << 0666 << false << "opened";
+        QTest::newRow("exclusive flag left by a program that ended")
+            << "serial" << 0666 << "exclusive flag"
+            << "Port %1 (%2) is still marked for exclusive use by a program that has ended, and "
+               "no program has it open: restart the program that offers the port, then click "
+               "Open again.";
+        QTest::newRow("device open to all") << "serial" << 0666 << ""
+                                            << "opened";
     }
     void shouldTellAnotherUserWhyTheDeviceDoesNotOpen() {
+        QFETCH(QString, groupKind);
         QFETCH(int, mode);
-        QFETCH(bool, leftLock);
+        QFETCH(QString, leftBehind);
         QFETCH(QString, sentence);
-        if (::geteuid() != 0)
-            QSKIP("running a program as another user needs root");
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty())
-            QSKIP("setpriv (util-linux) is not installed");
-        const passwd* nobody = ::getpwnam("nobody");
-        QVERIFY(nobody);
-        const group* deviceGroup = ::getgrnam("dialout");
-        if (!deviceGroup)
+        if (const QString why = testing::ForeignRuntime::whyImpossible(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const group* deviceGroup =
+            ::getgrnam(groupKind == "serial" ? "dialout" : qPrintable(groupKind));
+        if (!deviceGroup && groupKind == "serial")
             deviceGroup = ::getgrnam("uucp");
         if (!deviceGroup)
-            QSKIP("this system has no dialout or uucp group");
+            QSKIP("this system has no group for the device");
         const QString groupName = QString::fromLocal8Bit(deviceGroup->gr_name);
         const gid_t groupId = deviceGroup->gr_gid;
 
-        // The other user's only virtual port comes after the system's own.
-        const int number = [] {
-            const testing::PrivateRuntime empty;
-            return static_cast<int>(PortNumbering::scan().ports().size()) + 1;
-        }();
+        const int number = testing::ForeignRuntime::firstPortNumber();
         testing::PseudoTerminal line;
         const QByteArray device = QFile::encodeName(line.device());
         QCOMPARE(::chown(device.constData(), 0, groupId), 0);
         QCOMPARE(::chmod(device.constData(), static_cast<mode_t>(mode)), 0);
-        const ForeignRuntime runtime(nobody->pw_uid, nobody->pw_gid);
-        const QString link = runtime.portsFolder() + "/robot";
-        QVERIFY(QFile::link(line.device(), link));
-        ::lchown(QFile::encodeName(link).constData(), nobody->pw_uid, nobody->pw_gid);
+        const testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
+        const QString link = runtime.linkPort("robot", line.device());
         std::optional<LeftLockFile> lock;
-        if (leftLock)
+        if (leftBehind == "lock file")
             lock.emplace(line.device());
+        if (leftBehind == "exclusive flag") {
+            // As a serial program killed while the port was open leaves it.
+            const FileDescriptor killed(::open(device.constData(), O_WRONLY | O_NOCTTY));
+            QCOMPARE(::ioctl(killed.get(), TIOCEXCL), 0);
+        }
 
-        QProcess probe;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", runtime.runtime());
-        environment.insert("HOME", runtime.runtime());
-        probe.setProcessEnvironment(environment);
-        probe.start(setpriv, {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                              QStringLiteral("--regid=%1").arg(nobody->pw_gid), "--clear-groups",
-                              "--", runtime.probe(), "try", link});
-        QVERIFY(probe.waitForFinished(20000));
-        const QString told = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        const QString told = runtime.tryToOpen(link);
         const QString expected = sentence.replace("%1", QString::number(number))
                                      .replace("%2", line.device())
                                      .replace("%3", groupName)
                                      .replace("%4", lock ? lock->path() : QString());
-        QVERIFY2(told == expected, qPrintable(told + "\n" + probe.readAllStandardError()));
-        QCOMPARE(probe.exitCode(), expected == "opened" ? 0 : 1);
+        QCOMPARE(told, expected);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "link/device_access.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
+#include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
+#include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
 
 #include <QLineEdit>
@@ -35,6 +37,9 @@ private slots:
             << "is not a serial port: its link points to a device that is not a terminal";
         QTest::newRow("dangling") << "nothing"
                                   << "is gone: the program that offered it has ended";
+        QTest::newRow("loop of links") << "loop"
+                                       << "is not a serial port: its link leads into a loop of "
+                                          "links. Remove the link";
     }
     void shouldRefuseALinkToNoTerminalAndNeverWriteToIt() {
         QFETCH(QString, make);
@@ -54,6 +59,9 @@ private slots:
             if (make == "fifo")
                 reader = FileDescriptor(
                     ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK));
+        } else if (make == "loop") {
+            QVERIFY(QFile::link(target + "-again", target));
+            QVERIFY(QFile::link(target, target + "-again"));
         } else if (make.startsWith('/')) {
             target = make;
         }
@@ -69,9 +77,7 @@ private slots:
         QVERIFY2(texts[0].startsWith(QStringLiteral("Port %1 (").arg(number)),
                  qPrintable(texts[0]));
         QVERIFY2(texts[0].contains(sentence), qPrintable(texts[0]));
-        QVERIFY(panel.button(1)->isEnabled());
-        QVERIFY(!panel.button(2)->isEnabled());
-        QVERIFY(!panel.button(3)->isEnabled());
+        QVERIFY(panel.showsClosed());
 
         if (make == "file") {
             QFile file(target);
@@ -85,6 +91,56 @@ private slots:
         }
         // No lock is left behind for what was refused.
         QVERIFY2(!QFile::exists(lockFilePath(target)), qPrintable(lockFilePath(target)));
+    }
+
+    // What this user may not look into is said, not passed over in silence.
+    void shouldSayWhatThisUserMayNotLookInto_data() {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("link through a folder you may not enter")
+            << "the link's folder" << 0700
+            << "Port %1 (%2) cannot be used: its link leads through a folder you may not enter. "
+               "Point the link at a device you may use, or ask the computer's administrator for "
+               "access to that folder.";
+        const QString unreadable = "The virtual ports folder %3 cannot be read, so none of its "
+                                   "ports are counted: make %4 yours to read with \"chmod 700 "
+                                   "%4\".";
+        QTest::newRow("ports folder closed") << "ports folder" << 0000 << unreadable;
+        QTest::newRow("ports folder that may not be listed")
+            << "ports folder" << 0300 << unreadable;
+        QTest::newRow("ports folder that may not be reached")
+            << "tessadrive folder" << 0600 << unreadable;
+    }
+    void shouldSayWhatThisUserMayNotLookInto() {
+        QFETCH(QString, closed);
+        QFETCH(int, mode);
+        QFETCH(QString, sentence);
+        if (const QString why = testing::ForeignRuntime::whyImpossible(); !why.isEmpty())
+            QSKIP(qPrintable(why)); // root may look into everything
+        testing::PseudoTerminal line;
+        QCOMPARE(::chmod(QFile::encodeName(line.device()).constData(), 0666), 0);
+        const testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
+        const QTemporaryDir scratch(QStringLiteral("/tmp/tessadrive-closed-XXXXXX"));
+        const QString device = scratch.path() + "/device";
+        QVERIFY(QFile::link(line.device(), device));
+        const QString link =
+            runtime.linkPort("robot", closed == "the link's folder" ? device : line.device());
+        const int number = testing::ForeignRuntime::firstPortNumber();
+        const QString folder = closed == "the link's folder" ? scratch.path()
+                               : closed == "ports folder"    ? runtime.portsFolder()
+                                                             : runtime.runtime() + "/tessadrive";
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(mode)), 0);
+
+        const QString told = runtime.tryToOpen(link);
+        const QString expected = sentence.replace("%1", QString::number(number))
+                                     .replace("%2", link)
+                                     .replace("%3", runtime.portsFolder())
+                                     .replace("%4", folder);
+        QVERIFY2(told.startsWith(QStringLiteral("There is no port ")) ? told.endsWith(expected)
+                                                                      : told == expected,
+                 qPrintable(told));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "link/serial_port.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
@@ -24,11 +24,6 @@ class StuckLineTest : public QObject {
     Q_OBJECT
 
 private:
-    bool isOpenState() const {
-        return !panel_->button(1)->isEnabled() && panel_->button(2)->isEnabled() &&
-               panel_->button(3)->isEnabled();
-    }
-
     // Writes filler into the line from a second opening of its device until the line takes
     // no more; returns how much went in. The kernel moves what was written on to the other
     // side's buffer a moment later, which makes room again, so it fills until a pause adds
@@ -75,7 +70,7 @@ private:
         QVERIFY(writer_.isValid());
         number_ = panel_->typePortOf(line.device());
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QVERIFY(isOpenState());
+        QVERIFY(panel_->showsOpen());
     }
 
     FileDescriptor writer_;
@@ -115,11 +110,13 @@ private slots:
                              .arg(number_)
                              .arg(line.device(), letter)),
                      qPrintable(panel_->catcher.texts.join('\n')));
-            QVERIFY2(panel_->catcher.texts[0].contains("so it was not sent"),
+            QVERIFY2(panel_->catcher.texts[0].contains(
+                         "so it was not sent, and any earlier commands still waiting on the line "
+                         "were dropped with it, so that none arrives late"),
                      qPrintable(panel_->catcher.texts[0]));
             QCOMPARE(panel_->catcher.texts.size(), 1);
             panel_->catcher.texts.clear();
-            QVERIFY(isOpenState());
+            QVERIFY(panel_->showsOpen());
 
             // The window goes on after such a click.
             bool timerRan = false;
@@ -141,7 +138,7 @@ private slots:
 
         // Closing after all that is bounded too, and the port is free again.
         QVERIFY(click(2).elapsed < 5s);
-        QVERIFY(panel_->button(1)->isEnabled());
+        QVERIFY(panel_->showsClosed());
         SerialPort other;
         other.setCommPort(static_cast<qint16>(number_));
         other.setPortOpen(true);
@@ -157,7 +154,7 @@ private slots:
         QVERIFY(fillLine(writer_.get()) > 0);
 
         QVERIFY(click(2).elapsed < 5s);
-        QVERIFY(panel_->button(1)->isEnabled());
+        QVERIFY(panel_->showsClosed());
         QVERIFY(panel_->catcher.texts.isEmpty());
         QCOMPARE(line.read().left(1), QByteArray("F"));
     }

@@ -20,21 +20,6 @@ class VanishedDeviceTest : public QObject {
     Q_OBJECT
 
 private:
-    bool isOpenState() const {
-        return !panel_->button(1)->isEnabled() && panel_->button(2)->isEnabled() &&
-               panel_->button(3)->isEnabled();
-    }
-    bool isClosedState() const {
-        return panel_->button(1)->isEnabled() && !panel_->button(2)->isEnabled() &&
-               !panel_->button(3)->isEnabled();
-    }
-
-    void openPortOf(testing::PseudoTerminal& line, const QString& name) {
-        QVERIFY(panel_->typePortOf(line.device(), name) > 0);
-        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QVERIFY2(isOpenState(), qPrintable(panel_->catcher.texts.join('\n')));
-    }
-
     // What one second of the event loop costs: error signals seen and processor time used.
     struct Cost {
         qsizetype errors = 0;
@@ -68,7 +53,7 @@ private slots:
         QFETCH(bool, sentBefore);
         auto line = std::make_unique<testing::PseudoTerminal>();
         const QString device = line->device();
-        openPortOf(*line, "robot");
+        panel_->openPortOf(*line, "robot");
         const int number = panel_->form.findChild<QLineEdit*>("Text1")->text().toInt();
         if (sentBefore) {
             QTest::mouseClick(panel_->button(3), Qt::LeftButton);
@@ -85,7 +70,7 @@ private slots:
                 .arg(device);
         QCOMPARE(panel_->catcher.texts, QStringList{expected});
         QCOMPARE(panel_->catcher.titles, QStringList{"Tessadrive"});
-        QVERIFY(isOpenState());
+        QVERIFY(panel_->showsOpen());
 
         // Every further click says the same, and none of them brings the flood back.
         const Cost cost = costOfOneSecond();
@@ -97,45 +82,50 @@ private slots:
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 2);
-        QVERIFY(isClosedState());
+        QVERIFY(panel_->showsClosed());
 
         testing::PseudoTerminal replacement;
-        openPortOf(replacement, "robot-2");
+        panel_->openPortOf(replacement, "robot-2");
         QTest::mouseClick(panel_->button(5), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("L"));
         QCOMPARE(panel_->catcher.texts.size(), 2);
     }
 
-    void shouldNotSpinWhileNobodyClicks() {
+    // The first error signal lets go of the device: no click is needed for that.
+    void shouldLetGoOfTheDeviceWhileNobodyClicks() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        openPortOf(*line, "robot");
+        const QString device = line->device();
+        panel_->openPortOf(*line);
         QTest::mouseClick(panel_->button(4), Qt::LeftButton);
         QCOMPARE(line->readExactly(1), QByteArray("B"));
+        QVERIFY(testing::holdsDevice(device));
         line.reset();
 
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::holdsDevice(device), 5000);
         const Cost cost = costOfOneSecond();
-        QVERIFY2(cost.errors <= 1, qPrintable(QString::number(cost.errors)));
+        QVERIFY2(cost.errors == 0, qPrintable(QString::number(cost.errors)));
         QVERIFY2(cost.processorTime < idleBound,
                  qPrintable(QString::number(cost.processorTime.count())));
         QVERIFY(panel_->catcher.texts.isEmpty());
-        QVERIFY(isOpenState());
+        QVERIFY(panel_->showsOpen());
 
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QVERIFY(isClosedState());
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QVERIFY(panel_->showsClosed());
     }
 
     void shouldSayTheLinkIsGoneWhenOpenedAgainAfterItsProgramEnded() {
         auto line = std::make_unique<testing::PseudoTerminal>();
         const QString link = panel_->runtime.portPath("robot");
-        openPortOf(*line, "robot");
+        panel_->openPortOf(*line, "robot");
         line.reset();
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QVERIFY(isClosedState());
+        QVERIFY(panel_->showsClosed());
 
         // The device behind the link is gone for good: the link dangles now. Tests running beside
         // this one may get the freed number at once, so the link goes to a number past the
@@ -152,7 +142,7 @@ private slots:
                                                    ") is gone: the program that offered it has "
                                                    "ended"),
                  qPrintable(panel_->catcher.texts[1]));
-        QVERIFY(isClosedState());
+        QVERIFY(panel_->showsClosed());
     }
 };
 

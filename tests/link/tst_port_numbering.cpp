@@ -4,6 +4,7 @@
 #include "link/virtual_ports.h"
 #include "support/private_runtime.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -94,6 +95,39 @@ private slots:
     void shouldSayWhenThereIsNoPortAtAll() {
         QCOMPARE(PortNumbering::fromParts({}, {}).noSuchPortSentence(4),
                  "There is no port 4: this computer has no serial port.");
+    }
+
+    // With hundreds of links the whole list made a box taller than the screen, its button out of
+    // reach: a screenful is listed, and how many more there are.
+    void shouldListAScreenfulOfManyPorts() {
+        testing::PrivateRuntime runtime;
+        const QString longName = QString(200, u'n');
+        for (int index = 1; index <= 10'000; ++index)
+            runtime.linkPort(QStringLiteral("robot-%1-").arg(index) + longName, "/dev/null");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+        const VirtualPortsScan scan = scanVirtualPorts(runtime.portsFolder());
+        QCOMPARE(scan.ports.size(), 10'000);
+        const QString sentence = PortNumbering::fromParts({}, scan.ports).noSuchPortSentence(0);
+        QVERIFY2(sentence.startsWith("There is no port 0. The serial ports on this computer are: "
+                                     "1 /dev/null (virtual port robot-1-nnnn"),
+                 qPrintable(sentence));
+        QVERIFY2(sentence.contains(", 20 /dev/null (virtual port robot-20-nnn"),
+                 qPrintable(sentence));
+        QVERIFY2(!sentence.contains("21 /dev/null"), qPrintable(sentence));
+        QVERIFY2(sentence.endsWith("…), and 9,980 more."), qPrintable(sentence));
+        QVERIFY2(sentence.size() < 2500, qPrintable(QString::number(sentence.size())));
+    }
+
+    void shouldShowOddNamesOnOneLine() {
+        testing::PrivateRuntime runtime;
+        runtime.linkPort("robot\nby the door\u202E", "/dev/null");
+        const QString sentence =
+            PortNumbering::fromParts({}, scanVirtualPorts(runtime.portsFolder()).ports)
+                .noSuchPortSentence(2);
+        QCOMPARE(sentence, "There is no port 2. The serial ports on this computer are: 1 /dev/null "
+                           "(virtual port robot\\nby the door\\u202e).");
     }
 
     void shouldReadVirtualPortsInNaturalOrderOfTheirNames() {

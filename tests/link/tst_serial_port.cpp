@@ -1,13 +1,20 @@
 #include "link/failure.h"
+#include "link/line_settings.h"
 #include "link/serial_port.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
+#include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <fcntl.h>
-#include <unistd.h>
+#include <future>
+#include <optional>
+#include <poll.h>
+#include <thread>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
@@ -24,6 +31,35 @@ template <typename Step> QString failureOf(Step&& step) {
     return QStringLiteral("(no failure)");
 }
 
+// A byte as a UART receives it: complete once its ten bits are in, at the speed the line has then.
+struct ReceivedByte {
+    char byte = 0;
+    speed_t speed = 0;
+};
+
+// Receives the next byte on the master of a line that runs at `bitsPerSecond`, or nothing within
+// five seconds. A line whose speed changes while a byte is on it garbles that byte.
+std::optional<ReceivedByte> receiveLikeAUart(int master, int bitsPerSecond) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        pollfd wanted{master, POLLIN, 0};
+        if (::poll(&wanted, 1, 100) <= 0 || !(wanted.revents & POLLIN)) {
+            // Until the code under test opens the device, the master reports a hang-up.
+            std::this_thread::sleep_for(1ms);
+            continue;
+        }
+        char byte = 0;
+        if (::read(master, &byte, 1) != 1)
+            continue;
+        std::this_thread::sleep_for(std::chrono::microseconds(10'000'000 / bitsPerSecond));
+        termios settings{};
+        ::tcgetattr(master, &settings);
+        return ReceivedByte{byte, cfgetospeed(&settings)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class SerialPortTest : public QObject {
@@ -31,11 +67,12 @@ class SerialPortTest : public QObject {
 
 private:
     // Opens `port` on the pseudo-terminal linked as `name`, as the panel does.
-    void openOn(SerialPort& port, const QString& name, testing::PseudoTerminal& line) {
+    void openOn(SerialPort& port, const QString& name, testing::PseudoTerminal& line,
+                const QString& settings = QStringLiteral("9600,N,8,1")) {
         const QString link = runtime_->linkPort(name, line.device());
         const int number = testing::portNumberOf(link);
         QVERIFY(number > 0);
-        port.setSettings("9600,N,8,1");
+        port.setSettings(settings);
         port.setCommPort(static_cast<qint16>(number));
         port.setPortOpen(true);
         QVERIFY(port.portOpen());
@@ -87,6 +124,46 @@ private slots:
         QCOMPARE(line.read(), QByteArray());
     }
 
+    // Qt puts the line's earlier settings back as it closes. At 300 bit/s the last byte takes
+    // half a second to leave a UART's buffer, time enough for the receiver on any machine.
+    void shouldLetTheLastByteLeaveBeforeClosing() {
+        testing::PseudoTerminal line;
+        SerialPort port;
+        openOn(port, "robot", line, "300,N,8,1");
+        const termios opened = line.lineSettings();
+        QCOMPARE(cfgetospeed(&opened), speed_t(B300));
+        auto receiver = std::async(
+            std::launch::async, [&line] { return receiveLikeAUart(line.masterDescriptor(), 300); });
+
+        port.setOutput("S");
+        port.setPortOpen(false);
+        const std::optional<ReceivedByte> received = receiver.get();
+        QVERIFY(received);
+        QCOMPARE(received->byte, 'S');
+        QCOMPARE(received->speed, speed_t(B300));
+        // What makes the wait matter: the line is back at its speed from before.
+        const termios closed = line.lineSettings();
+        QVERIFY(cfgetospeed(&closed) != speed_t(B300));
+    }
+
+    // What the robot sends is never read; it must not wake the component again and again either.
+    void shouldStayIdleWhileTheRobotTalksBack() {
+        testing::PseudoTerminal line;
+        SerialPort port;
+        openOn(port, "robot", line);
+        QSignalSpy errors(port.findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
+        const auto before = testing::processorTimeUsed();
+        for (int burst = 0; burst < 10; ++burst) {
+            line.write(QByteArray(100, 'k'));
+            QTest::qWait(100);
+        }
+        const auto used = testing::processorTimeUsed() - before;
+        QVERIFY2(used < 200ms, qPrintable(QString::number(used.count())));
+        QCOMPARE(errors.size(), 0);
+        port.setOutput("F");
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+
     void shouldApplyTheSettingsAgainAtEveryOpen() {
         testing::PseudoTerminal line;
         SerialPort port;
@@ -98,10 +175,11 @@ private slots:
         cfsetospeed(&changed, B4800);
         changed.c_cflag |= CSTOPB;
         changed.c_lflag |= ICANON | ECHO;
-        const int other = ::open(qPrintable(line.device()), O_RDWR | O_NOCTTY);
-        QVERIFY(other >= 0);
-        QCOMPARE(tcsetattr(other, TCSANOW, &changed), 0);
-        ::close(other);
+        {
+            const FileDescriptor other(::open(qPrintable(line.device()), O_RDWR | O_NOCTTY));
+            QVERIFY(other.isValid());
+            QCOMPARE(tcsetattr(other.get(), TCSANOW, &changed), 0);
+        }
 
         port.setPortOpen(true);
         const termios settings = line.lineSettings();
@@ -128,6 +206,43 @@ private slots:
         QVERIFY(failureOf([&] { port.setOutput(QString(QChar(0x20AC))); }).contains("one byte"));
         port.setOutput("F");
         QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+
+    // A pseudo-terminal takes any data bits and parity without complaint and keeps 8N: what a
+    // driver that cannot do a setting does. The port must not open on settings it does not keep.
+    void shouldRefuseSettingsTheDeviceDoesNotKeep_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("even parity") << "9600,E,8,1";
+        QTest::newRow("7 data bits") << "9600,N,7,1";
+        QTest::newRow("both, and 2 stop bits") << "4800,O,7,2";
+    }
+    void shouldRefuseSettingsTheDeviceDoesNotKeep() {
+        QFETCH(QString, settings);
+        testing::PseudoTerminal line;
+        const termios before = line.lineSettings();
+        const int number = testing::portNumberOf(runtime_->linkPort("robot", line.device()));
+        SerialPort port;
+        port.setSettings(settings);
+        port.setCommPort(static_cast<qint16>(number));
+
+        const QString kept =
+            LineSettings::parse(settings).baudRate == 4800 ? "4800,N,8,2" : "9600,N,8,1";
+        QCOMPARE(failureOf([&] { port.setPortOpen(true); }),
+                 QStringLiteral("Port %1 (%2) did not take the line settings %3: it works at %4, "
+                                "so the device cannot work at the settings asked for.")
+                     .arg(number)
+                     .arg(line.device(), settings, kept));
+        QVERIFY(!port.portOpen());
+        // Closed at once, which puts back what the opening changed.
+        const termios after = line.lineSettings();
+        QCOMPARE(cfgetospeed(&after), cfgetospeed(&before));
+        QCOMPARE(after.c_lflag, before.c_lflag);
+        QCOMPARE(line.read(), QByteArray());
+
+        port.setSettings("9600,N,8,1");
+        port.setPortOpen(true);
+        port.setOutput("S");
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
     void shouldListThePortsWhenTheNumberIsNone_data() {

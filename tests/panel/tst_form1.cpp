@@ -1,11 +1,13 @@
 #include "link/port_numbering.h"
-#include "process/file_descriptor.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,26 +20,9 @@ class Form1Test : public QObject {
 private:
     QLineEdit* box() const { return panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
-    QList<bool> enabledFlags() const {
-        QList<bool> flags;
-        for (int index = 1; index <= 7; ++index)
-            flags << panel_->button(index)->isEnabled();
-        return flags;
-    }
-    const QList<bool> closedState{true, false, false, false, false, false, false};
-    const QList<bool> openState{false, true, true, true, true, true, true};
-
     // Links `line` as a virtual port and types its number into the box.
     void typePortOf(testing::PseudoTerminal& line, const QString& name = QStringLiteral("robot")) {
         QVERIFY(panel_->typePortOf(line.device(), name) > 0);
-    }
-
-    void openPortOf(testing::PseudoTerminal& line) {
-        typePortOf(line);
-        const qsizetype reports = panel_->catcher.texts.size();
-        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(panel_->catcher.texts.size(), reports);
-        QCOMPARE(enabledFlags(), openState);
     }
 
     std::unique_ptr<testing::ShownForm1> panel_;
@@ -50,7 +35,7 @@ private slots:
     void cleanup() { panel_.reset(); }
 
     void shouldStartClosedWithFourInTheBox() {
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QCOMPARE(box()->text(), "4");
         QVERIFY(box()->isEnabled());
         QCOMPARE(panel_->form.windowTitle(), "Tessadrive");
@@ -68,23 +53,55 @@ private slots:
 
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
         QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
+    // Whatever the line was left at, Open sets it up as the robot expects it.
+    void shouldOpenTheLineAt9600With8N1RawWithoutFlowControl() {
+        testing::PseudoTerminal line;
+        termios left = line.lineSettings();
+        cfsetispeed(&left, B4800);
+        cfsetospeed(&left, B4800);
+        left.c_cflag |= CSTOPB | CRTSCTS;
+        left.c_iflag |= IXON | IXOFF | ICRNL;
+        left.c_oflag |= OPOST;
+        left.c_lflag |= ICANON | ECHO | ISIG;
+        {
+            const FileDescriptor other(::open(qPrintable(line.device()), O_RDWR | O_NOCTTY));
+            QVERIFY(other.isValid());
+            QCOMPARE(tcsetattr(other.get(), TCSANOW, &left), 0);
+        }
+
+        panel_->openPortOf(line);
+        const termios settings = line.lineSettings();
+        QCOMPARE(cfgetispeed(&settings), speed_t(B9600));
+        QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
+        QCOMPARE(settings.c_cflag & CSTOPB, tcflag_t(0));
+        QCOMPARE(settings.c_cflag & CRTSCTS, tcflag_t(0));
+        QCOMPARE(settings.c_iflag & (IXON | IXOFF | ICRNL), tcflag_t(0));
+        QCOMPARE(settings.c_oflag & OPOST, tcflag_t(0));
+        QCOMPARE(settings.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(0));
+        // A pseudo-terminal forces 8 bits and no parity, so look at what the port was given.
+        const auto* port = panel_->form.findChild<QSerialPort*>();
+        QCOMPARE(port->dataBits(), QSerialPort::Data8);
+        QCOMPARE(port->parity(), QSerialPort::NoParity);
+        QCOMPARE(port->stopBits(), QSerialPort::OneStop);
+    }
+
     void shouldSendOneLetterPerClickInClickOrder() {
         testing::PseudoTerminal line;
-        openPortOf(line);
+        panel_->openPortOf(line);
         QCOMPARE(line.read(), QByteArray());
 
         for (int index : {7, 3, 3, 4, 5, 6, 7, 7})
             QTest::mouseClick(panel_->button(index), Qt::LeftButton);
         QCOMPARE(line.readExactly(8), QByteArray("SFFBLRSS"));
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QCOMPARE(line.read(), QByteArray());
         QCOMPARE(panel_->catcher.texts, QStringList());
     }
@@ -129,14 +146,14 @@ private slots:
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].startsWith(sentence),
                  qPrintable(panel_->catcher.texts[0]));
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QVERIFY(panel_->form.isVisible());
         QCOMPARE(line.read(), QByteArray());
 
         // The panel keeps running: the corrected number opens.
         typePortOf(line);
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
     }
 
     void shouldReadTheBoxAfreshOnlyAtOpen() {
@@ -145,7 +162,7 @@ private slots:
         panel_->runtime.linkPort("robot", first.device());
         typePortOf(second, "robot-2");
         const QString secondNumber = box()->text();
-        openPortOf(first);
+        panel_->openPortOf(first);
         QVERIFY(box()->text() != secondNumber);
 
         box()->setText(secondNumber);
@@ -163,7 +180,7 @@ private slots:
         }
 
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
         QTest::mouseClick(panel_->button(4), Qt::LeftButton);
         QCOMPARE(second.readExactly(1), QByteArray("B"));
         const termios settings = second.lineSettings();
@@ -173,23 +190,57 @@ private slots:
 
     void shouldStayOpenWhenASendFailsSoThatCloseWorks() {
         auto line = std::make_unique<testing::PseudoTerminal>();
-        openPortOf(*line);
+        panel_->openPortOf(*line);
         line.reset();
 
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("went away while it was open"),
                  qPrintable(panel_->catcher.texts[0]));
-        QCOMPARE(enabledFlags(), openState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
 
         testing::PseudoTerminal replacement;
-        openPortOf(replacement);
+        panel_->openPortOf(replacement);
         QTest::mouseClick(panel_->button(6), Qt::LeftButton);
         QCOMPARE(replacement.readExactly(1), QByteArray("R"));
+    }
+
+    // Open may block for seconds: the busy cursor shows it from the click until Open returns,
+    // and the report of a failed Open appears with the cursor back to normal.
+    void shouldShowTheBusyCursorWhileOpenRuns() {
+        testing::PseudoTerminal line;
+        typePortOf(line);
+        auto* port = panel_->form.findChild<QSerialPort*>();
+        QVERIFY(port);
+        QList<bool> busyDuringOpen;
+        const QObject watching; // the watch ends with the test, before the port closes
+        connect(port, &QSerialPort::errorOccurred, &watching, [&busyDuringOpen] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyDuringOpen << (cursor && cursor->shape() == Qt::WaitCursor);
+        });
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::openState);
+        QVERIFY(!busyDuringOpen.isEmpty());
+        QVERIFY(!busyDuringOpen.contains(false));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        // Sending is not slowed by any cursor.
+        busyDuringOpen.clear();
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        box()->setText("0");
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(panel_->catcher.underOverrideCursor, QList<bool>{false});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
     }
 
     void shouldReportAPortInUseAndStayClosed() {
@@ -203,7 +254,7 @@ private slots:
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].contains("is in use by another program"),
                  qPrintable(panel_->catcher.texts[0]));
-        QCOMPARE(enabledFlags(), closedState);
+        QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
     }
 };
 

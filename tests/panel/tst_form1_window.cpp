@@ -34,13 +34,6 @@ private:
         return geometries;
     }
 
-    void openPortOf(testing::PseudoTerminal& line) {
-        QVERIFY(panel_->typePortOf(line.device()) > 0);
-        panel_->button(1)->click();
-        QCOMPARE(panel_->catcher.texts, QStringList());
-        QVERIFY(panel_->button(2)->isEnabled());
-    }
-
     void press(Qt::Key key) { QTest::keyClick(panel_->form.windowHandle(), key); }
 
     std::unique_ptr<testing::ShownForm1> panel_;
@@ -216,7 +209,7 @@ private slots:
         QFETCH(QStringList, order);
         testing::PseudoTerminal line;
         if (portOpen)
-            openPortOf(line);
+            panel_->openPortOf(line);
         control(order.first())->setFocus(Qt::OtherFocusReason);
         QCOMPARE(focusName(), order.first());
         for (qsizetype at = 1; at < order.size(); ++at) {
@@ -239,7 +232,7 @@ private slots:
         // Right after start the key opens the port, since Open has the focus.
         press(key);
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QVERIFY(panel_->button(2)->isEnabled());
+        QVERIFY(panel_->showsOpen());
         QCOMPARE(line.read(), QByteArray());
 
         for (int index = 3; index <= 7; ++index) {
@@ -251,7 +244,7 @@ private slots:
 
         panel_->button(2)->setFocus(Qt::TabFocusReason);
         press(key);
-        QVERIFY(panel_->button(1)->isEnabled());
+        QVERIFY(panel_->showsClosed());
         QCOMPARE(panel_->catcher.texts, QStringList());
     }
 

@@ -55,6 +55,22 @@ private slots:
         QTest::newRow("very long number")
             << "99999999999999999999999" << outOfRange.arg("99999999999999999999999");
         QTest::newRow("long text cut") << QString(60, 'x') << notNumber.arg(QString(40, 'x') + "…");
+        // Cut at a whole character: half an emoji would show as a broken glyph.
+        QTest::newRow("emoji at the cut")
+            << QString(39, 'x') + "😀yyy" << notNumber.arg(QString(39, 'x') + "…");
+        QTest::newRow("emoji sequence at the cut")
+            << QString(35, 'x') + "👩‍👩‍👧yyy" << notNumber.arg(QString(35, 'x') + "…");
+        QTest::newRow("emoji before the cut")
+            << QString(38, 'x') + "😀yyy" << notNumber.arg(QString(38, 'x') + "😀…");
+        QTest::newRow("accent at the cut")
+            << QString(39, 'x') + "e\u0301yyy" << notNumber.arg(QString(39, 'x') + "…");
+        // A pasted newline must not break the sentence over two lines.
+        QTest::newRow("pasted newline") << "4\n5" << notNumber.arg("4\\n5");
+        QTest::newRow("tab and escape inside") << "4\t\x1b[2J" << notNumber.arg("4\\t\\u001b[2J");
+        QTest::newRow("direction override") << "4\u202E5" << notNumber.arg("4\\u202e5");
+        QTest::newRow("shown newlines count as two characters")
+            << "x" + QString(30, '\n') + "x"
+            << notNumber.arg("x" + QString("\\n").repeated(19) + "…");
     }
     void shouldRefuseEverythingElseQuotingIt() {
         QFETCH(QString, text);

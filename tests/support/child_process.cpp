@@ -2,11 +2,21 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace tessadrive::testing {
 
 void startChild(QProcess& process, const QString& program, const QStringList& arguments) {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(program, arguments);
+}
+
+void startChildInOwnSession(QProcess& process, const QString& program,
+                            const QStringList& arguments) {
+    process.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::setsid();
+    });
     process.start(program, arguments);
 }
 

@@ -9,6 +9,11 @@ namespace tessadrive::testing {
 // leaves no X server or panel behind.
 void startChild(QProcess& process, const QString& program, const QStringList& arguments);
 
+// The same, as a desktop launcher may start a program: the leader of a session of its own that
+// has no terminal, so that a terminal it opens without O_NOCTTY becomes its own.
+void startChildInOwnSession(QProcess& process, const QString& program,
+                            const QStringList& arguments);
+
 // Asks the process to end, and kills it when it does not within a few seconds.
 void endChild(QProcess& process);
 

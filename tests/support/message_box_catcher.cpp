@@ -1,6 +1,7 @@
 #include "message_box_catcher.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace tessadrive::testing {
@@ -16,6 +17,7 @@ void MessageBoxCatcher::closeOpenBox() {
         return;
     titles.append(box->windowTitle());
     texts.append(box->text());
+    underOverrideCursor.append(QGuiApplication::overrideCursor() != nullptr);
     box->done(QMessageBox::Ok);
 }
 

@@ -16,6 +16,8 @@ public:
 
     QStringList titles;
     QStringList texts;
+    // For each box, whether a cursor of the program's own (a busy one) was over it.
+    QList<bool> underOverrideCursor;
 
 private:
     void closeOpenBox();

@@ -13,27 +13,25 @@ namespace tessadrive::testing {
 
 PseudoTerminal::PseudoTerminal() {
     char name[256] = {};
+    int master = -1;
     int slave = -1;
-    if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0)
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
         qFatal("openpty failed: %s", strerror(errno));
-    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    // The test keeps its own end of the slave closed, so only the code under test holds it.
-    ::close(slave);
+    master_ = FileDescriptor(master);
+    // Closed as the constructor ends: only the code under test holds the slave.
+    const FileDescriptor slaveOfTheTest(slave);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     device_ = QString::fromLocal8Bit(name);
-}
-
-PseudoTerminal::~PseudoTerminal() {
-    closeOtherSide();
 }
 
 QByteArray PseudoTerminal::read(std::chrono::milliseconds quiet) {
     QByteArray data;
-    if (master_ < 0)
+    if (!master_.isValid())
         return data;
-    pollfd wanted{master_, POLLIN, 0};
+    pollfd wanted{master_.get(), POLLIN, 0};
     while (::poll(&wanted, 1, static_cast<int>(quiet.count())) > 0 && (wanted.revents & POLLIN)) {
         char buffer[4096];
-        const ssize_t got = ::read(master_, buffer, sizeof buffer);
+        const ssize_t got = ::read(master_.get(), buffer, sizeof buffer);
         if (got <= 0)
             break;
         data.append(buffer, got);
@@ -45,8 +43,8 @@ QByteArray PseudoTerminal::readExactly(qsizetype count, std::chrono::millisecond
     QByteArray data;
     QElapsedTimer clock;
     clock.start();
-    while (master_ >= 0 && data.size() < count && clock.elapsed() < timeout.count()) {
-        pollfd wanted{master_, POLLIN, 0};
+    while (master_.isValid() && data.size() < count && clock.elapsed() < timeout.count()) {
+        pollfd wanted{master_.get(), POLLIN, 0};
         const int left = static_cast<int>(timeout.count() - clock.elapsed());
         if (::poll(&wanted, 1, std::max(left, 1)) <= 0 || !(wanted.revents & POLLIN)) {
             // Until the code under test opens the device, the master reports a hang-up.
@@ -55,24 +53,27 @@ QByteArray PseudoTerminal::readExactly(qsizetype count, std::chrono::millisecond
         }
         char buffer[4096];
         const ssize_t got =
-            ::read(master_, buffer, std::min<qsizetype>(sizeof buffer, count - data.size()));
+            ::read(master_.get(), buffer, std::min<qsizetype>(sizeof buffer, count - data.size()));
         if (got > 0)
             data.append(buffer, got);
     }
     return data;
 }
 
+void PseudoTerminal::write(const QByteArray& data) {
+    if (::write(master_.get(), data.constData(), static_cast<size_t>(data.size())) != data.size())
+        qFatal("writing to the pseudo-terminal failed: %s", strerror(errno));
+}
+
 termios PseudoTerminal::lineSettings() const {
     termios settings{};
-    if (::tcgetattr(master_, &settings) != 0)
+    if (::tcgetattr(master_.get(), &settings) != 0)
         qFatal("tcgetattr failed: %s", strerror(errno));
     return settings;
 }
 
 void PseudoTerminal::closeOtherSide() {
-    if (master_ >= 0)
-        ::close(master_);
-    master_ = -1;
+    master_ = FileDescriptor();
 }
 
 } // namespace tessadrive::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "posix/file_descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <chrono>
@@ -12,12 +14,11 @@ namespace tessadrive::testing {
 class PseudoTerminal {
 public:
     PseudoTerminal();
-    ~PseudoTerminal();
-
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     QString device() const { return device_; }
+
+    // The test's side, for a reader of its own.
+    int masterDescriptor() const { return master_.get(); }
 
     // Everything that arrives until nothing more comes for `quiet`.
     QByteArray read(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
@@ -26,6 +27,9 @@ public:
     QByteArray readExactly(qsizetype count,
                            std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+    // Sends `data` to the code under test, as a robot that talks back would.
+    void write(const QByteArray& data);
+
     // The line settings the other side set, read from this side.
     termios lineSettings() const;
 
@@ -33,7 +37,7 @@ public:
     void closeOtherSide();
 
 private:
-    int master_ = -1;
+    FileDescriptor master_;
     QString device_;
 };
 

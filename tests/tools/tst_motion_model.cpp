@@ -8,6 +8,7 @@ using motion::Pose;
 
 Q_DECLARE_METATYPE(tessadrive::DriveCommand)
 Q_DECLARE_METATYPE(tessadrive::motion::Pose)
+Q_DECLARE_METATYPE(std::optional<tessadrive::motion::Wall>)
 
 namespace {
 
@@ -147,6 +148,36 @@ private slots:
         QVERIFY(now != start);
         QVERIFY(motion::advance(now, command, 0.016) == now);
         QVERIFY(motion::advance(now, command, 1e-3) == now);
+    }
+
+    void shouldTellTheWallItPushesAgainst_data() {
+        using motion::Wall;
+        QTest::addColumn<Pose>("where");
+        QTest::addColumn<DriveCommand>("command");
+        QTest::addColumn<std::optional<Wall>>("wall");
+        const std::optional<Wall> none;
+        QTest::newRow("forward into the top")
+            << pose(2, farY, 90) << DriveCommand::Forward << std::optional(Wall::Top);
+        QTest::newRow("backward into the bottom")
+            << pose(2, r, 90) << DriveCommand::Backward << std::optional(Wall::Bottom);
+        QTest::newRow("forward into the left at a slant")
+            << pose(r, 1.5, 170) << DriveCommand::Forward << std::optional(Wall::Left);
+        QTest::newRow("backward into the right")
+            << pose(farX, 1.5, 180) << DriveCommand::Backward << std::optional(Wall::Right);
+        QTest::newRow("into a corner, the wall more across the way")
+            << pose(farX, farY, 30) << DriveCommand::Forward << std::optional(Wall::Right);
+        QTest::newRow("backing away from it")
+            << pose(2, farY, 90) << DriveCommand::Backward << none;
+        QTest::newRow("along it") << pose(r, 1.5, 90) << DriveCommand::Forward << none;
+        QTest::newRow("turning at it") << pose(2, farY, 90) << DriveCommand::Left << none;
+        QTest::newRow("stopped at it") << pose(2, farY, 90) << DriveCommand::Stop << none;
+        QTest::newRow("in the open") << pose(2, 1.5, 90) << DriveCommand::Forward << none;
+    }
+    void shouldTellTheWallItPushesAgainst() {
+        QFETCH(Pose, where);
+        QFETCH(DriveCommand, command);
+        QFETCH(std::optional<motion::Wall>, wall);
+        QCOMPARE(motion::wallPushedAgainst(where, command), wall);
     }
 };
 

@@ -1,17 +1,37 @@
 #include "link/serial_port.h"
 #include "motion_model.h"
 #include "port_link.h"
+#include "ports_watch.h"
 #include "pty_endpoint.h"
+#include "robot_colours.h"
 #include "robot_view.h"
 #include "robot_window.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
+#include "support/pseudo_terminal.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 using namespace tessadrive;
+
+namespace {
+
+QPalette darkPalette(const QColor& window, const QColor& text) {
+    QPalette palette(window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    return palette;
+}
+
+} // namespace
 
 class RobotWindowTest : public QObject {
     Q_OBJECT
@@ -26,6 +46,10 @@ private:
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
     RobotView* view() const { return find<RobotView>("floor"); }
     QString log() const { return find<QPlainTextEdit>("log")->toPlainText(); }
+    QAccessibleInterface* accessible(const char* name) const {
+        return QAccessible::queryAccessibleInterface(find<QWidget>(name));
+    }
+    bool isShown(const char* name) const { return find<QWidget>(name)->isVisible(); }
 
     void openPort(const QString& settings = QStringLiteral("9600,N,8,1")) {
         robot_->port.setSettings(settings);
@@ -110,6 +134,239 @@ private slots:
         QCOMPARE(view()->command(), DriveCommand::Forward);
         QCOMPARE(view()->pose().y, motion::floorDepth - motion::robotRadius);
         QCOMPARE(view()->pose().x, motion::floorWidth / 2);
+
+        const QString sign = QStringLiteral("Pushing against the top wall: turn or back away.");
+        QVERIFY(isShown("wallSign"));
+        QCOMPARE(label("wallSign"), sign);
+        QVERIFY(view()->accessibleDescription().endsWith(sign));
+        robot_->port.setOutput("B");
+        QTRY_VERIFY_WITH_TIMEOUT(!isShown("wallSign"), 5000);
+        QVERIFY(!view()->accessibleDescription().contains(sign));
+    }
+
+    void shouldPutTheRobotBackAtTheStart() {
+        openPort();
+        robot_->port.setOutput("F");
+        QTRY_VERIFY_WITH_TIMEOUT(view()->pose().y > motion::floorDepth / 2 + 0.05, 5000);
+        robot_->port.setOutput("S");
+        QTRY_VERIFY_WITH_TIMEOUT(!view()->isAnimating(), 5000);
+        QVERIFY(view()->trail().size() > 2);
+
+        QTest::mouseClick(find<QPushButton>("putBack"), Qt::LeftButton);
+        QVERIFY(view()->pose() == motion::Pose{});
+        QCOMPARE(view()->trail().size(), size_t(1));
+        QVERIFY(!view()->isAnimating());
+        QCOMPARE(view()->command(), DriveCommand::Stop);
+    }
+
+    // Put back from a wall: the held command drives it on again from the start.
+    void shouldDriveOnFromTheStartWhenPutBackFromAWall() {
+        openPort();
+        robot_->port.setOutput("B");
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("wallSign"), 10000);
+        QVERIFY(!view()->isAnimating());
+
+        QTest::mouseClick(find<QPushButton>("putBack"), Qt::LeftButton);
+        QVERIFY(!isShown("wallSign"));
+        QVERIFY(view()->isAnimating());
+        QCOMPARE(view()->command(), DriveCommand::Backward);
+        QTRY_VERIFY_WITH_TIMEOUT(view()->pose().y < motion::floorDepth / 2 - 0.05, 5000);
+    }
+
+    void shouldShowWhenThePanelOpensAndClosesThePort() {
+        const int number = testing::portNumberOf(robot_->link.path());
+        const QString typeHint = QStringLiteral("Type %1 into").arg(number);
+        QVERIFY(label("portHint").startsWith(typeHint));
+
+        openPort();
+        // Known at the opening, before any byte.
+        QTRY_COMPARE_WITH_TIMEOUT(label("lineSettings"),
+                                  "Line: 9600 bit/s, 8 data bits, no parity, 1 stop bit", 5000);
+        QVERIFY2(label("portHint").startsWith("The panel has the port open."),
+                 qPrintable(label("portHint")));
+        QVERIFY(log().contains("The panel opened the port."));
+        QCOMPARE(label("byteCount"), "Bytes received: 0");
+
+        robot_->port.setOutput("F");
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
+        robot_->port.setPortOpen(false);
+        const QString warning =
+            QStringLiteral("The panel closed the port while the robot was "
+                           "driving Forward; a real robot would go on driving.");
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("closingNotice"), 5000);
+        QCOMPARE(label("closingNotice"), warning);
+        QVERIFY(log().endsWith(warning));
+        QVERIFY(label("portHint").startsWith(typeHint));
+
+        openPort();
+        QTRY_VERIFY_WITH_TIMEOUT(!isShown("closingNotice"), 5000);
+        robot_->port.setOutput("S");
+        robot_->port.setPortOpen(false);
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The panel closed the port."), 5000);
+        QVERIFY(!isShown("closingNotice"));
+    }
+
+    // A link that sorts before the robot's takes its number: the number shown must follow.
+    void shouldKeepItsPortNumberTrueAsLinksComeAndGo() {
+        const int number = testing::portNumberOf(robot_->link.path());
+        QCOMPARE(label("portNumber"), QStringLiteral("Port %1").arg(number));
+        testing::PseudoTerminal other;
+        robot_->runtime.linkPort("a-robot", other.device());
+        QTRY_COMPARE_WITH_TIMEOUT(label("portNumber"), QStringLiteral("Port %1").arg(number + 1),
+                                  5000);
+        QVERIFY(label("portHint").startsWith(QStringLiteral("Type %1 into").arg(number + 1)));
+        QVERIFY(robot_->window.windowTitle().endsWith(QStringLiteral("port %1").arg(number + 1)));
+
+        QFile::remove(robot_->runtime.portPath("a-robot"));
+        QTRY_COMPARE_WITH_TIMEOUT(label("portNumber"), QStringLiteral("Port %1").arg(number), 5000);
+    }
+
+    // A serial port plugged in or taken away is a device event of the terminal subsystem. Only
+    // root can make the kernel send one (as udevadm trigger does), so elsewhere this is skipped.
+    void shouldHearTheSystemsTerminalEvents() {
+        auto* watch = robot_->window.findChild<PortsWatch*>();
+        QVERIFY(watch);
+        if (!watch->watchesDevices())
+            QSKIP("this system sends no device events here");
+        QFile trigger(QStringLiteral("/sys/class/tty/tty0/uevent"));
+        if (!trigger.open(QIODevice::WriteOnly))
+            QSKIP("only root can make the kernel send a device event");
+        QSignalSpy heard(watch, &PortsWatch::portsMayHaveChanged);
+        QVERIFY(trigger.write("change\n") > 0);
+        trigger.close();
+        QVERIFY(heard.wait(5000));
+    }
+
+    // Idle, nothing may wake the process: no frame timer, no settling timer, no polling.
+    void shouldCostNothingWhileNothingHappens() {
+        openPort();
+        robot_->port.setOutput("F");
+        robot_->port.setOutput("S");
+        robot_->port.setPortOpen(false);
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The panel closed the port."), 5000);
+        QList<QObject*> objects{&robot_->window, &robot_->line};
+        objects += robot_->window.findChildren<QObject*>();
+        objects += robot_->line.findChildren<QObject*>();
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        QStringList timed;
+        for (QObject* object : objects) {
+            if (!dispatcher->registeredTimers(object).isEmpty())
+                timed << QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ') +
+                             object->objectName();
+        }
+        QVERIFY2(timed.isEmpty(), qPrintable(timed.join(", ")));
+    }
+
+    void shouldNameAndDescribeWhatAScreenReaderMeets_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("the floor") << QByteArray("floor") << QAccessible::Graphic << "Floor"
+                                   << "2.0 m from the left wall, 1.5 m from the bottom, heading "
+                                      "north, holding Stop";
+        QTest::newRow("the log") << QByteArray("log") << QAccessible::EditableText
+                                 << "Last commands" << QString();
+        QTest::newRow("the command it holds")
+            << QByteArray("command") << QAccessible::StaticText << "Holding: Stop" << QString();
+        QTest::newRow("Put back")
+            << QByteArray("putBack") << QAccessible::Button << "Put back"
+            << "Set the robot at the middle of the floor again and clear its trail";
+    }
+    void shouldNameAndDescribeWhatAScreenReaderMeets() {
+        QFETCH(QByteArray, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
+        QAccessibleInterface* interface = accessible(name.constData());
+        QVERIFY(interface);
+        QCOMPARE(interface->role(), role);
+        QCOMPARE(interface->text(QAccessible::Name), accessibleName);
+        QCOMPARE(interface->text(QAccessible::Description), description);
+    }
+
+    // Qt 6.4 cannot announce; a reader speaks a focused object's new name, and an alert when it
+    // shows. So the held command is a focusable status whose name changes, the warnings alerts.
+    // (The offscreen platform has no accessibility bridge, so Qt sends no events here to watch.)
+    void shouldTellScreenReadersWhatChanges() {
+        QVERIFY(find<QWidget>("command")->focusPolicy() & Qt::TabFocus);
+        QVERIFY(find<QWidget>("floor")->focusPolicy() & Qt::TabFocus);
+        openPort("4800,N,8,1");
+        robot_->port.setOutput("F");
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
+        QCOMPARE(accessible("command")->text(QAccessible::Name), "Holding: Forward");
+        QVERIFY(accessible("floor")->text(QAccessible::Description).endsWith("holding Forward"));
+
+        QVERIFY(isShown("lineWarning"));
+        QAccessibleInterface* warning = accessible("lineWarning");
+        QCOMPARE(warning->role(), QAccessible::AlertMessage);
+        QCOMPARE(warning->text(QAccessible::Name), label("lineWarning"));
+        QVERIFY(find<QWidget>("lineWarning")->focusPolicy() & Qt::TabFocus);
+        for (const char* notice : {"wallSign", "closingNotice"})
+            QCOMPARE(accessible(notice)->role(), QAccessible::AlertMessage);
+    }
+
+    void shouldWarnInColoursThatReadInEveryTheme_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QByteArray>("notice");
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QList<QPair<const char*, QPalette>> palettes{
+            {"light", fusion->standardPalette()},
+            {"white", darkPalette(Qt::white, Qt::black)},
+            {"dark grey", darkPalette(QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1))},
+            {"near black", darkPalette(QColor(0x24, 0x24, 0x24), Qt::white)},
+            {"black", darkPalette(Qt::black, Qt::white)},
+        };
+        for (const auto& [theme, palette] : palettes) {
+            for (const char* notice : {"lineWarning", "wallSign", "closingNotice"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(notice, theme)))
+                    << palette << QByteArray(notice);
+        }
+    }
+    void shouldWarnInColoursThatReadInEveryTheme() {
+        QFETCH(QPalette, palette);
+        QFETCH(QByteArray, notice);
+        robot_->window.setPalette(palette);
+        const QColor text = find<QLabel>(notice.constData())->palette().color(QPalette::WindowText);
+        const QColor background = robot_->window.palette().color(QPalette::Window);
+        const double contrast = contrastRatio(text, background);
+        // A warning in the theme's plain text colour would read, but not as a warning.
+        QVERIFY2(text.red() > text.green() + 0x40 && text.red() > text.blue() + 0x40,
+                 qPrintable(text.name()));
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                 .arg(text.name(), background.name())
+                                                 .arg(contrast)));
+    }
+
+    // The floor looks the same in every theme; what is written on it must read on it.
+    void shouldWriteOnTheFloorInColoursThatRead_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("the caption") << floorCaptionColour();
+        QTest::newRow("the wall sign") << wallSignColour();
+    }
+    void shouldWriteOnTheFloorInColoursThatRead() {
+        QFETCH(QColor, colour);
+        QVERIFY2(contrastRatio(colour, floorColour()) >= 4.5,
+                 qPrintable(QString::number(contrastRatio(colour, floorColour()))));
+    }
+
+    void shouldMeasureContrastAsWcagDoes_data() {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("the same") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 1.0;
+        // The grey that just misses 4.5:1 on white, as WCAG's own examples give it.
+        QTest::newRow("#777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    }
+    void shouldMeasureContrastAsWcagDoes() {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(first, second) - ratio) < 0.01,
+                 qPrintable(QString::number(contrastRatio(first, second))));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "link/serial_port.h"
 #include "support/child_process.h"
+#include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
@@ -35,10 +37,17 @@ QProcessEnvironment withoutDisplay() {
 // test process if that dies first.
 class RobotProcess {
 public:
+    enum class Session { Inherited, OwnWithoutTerminal };
+
     explicit RobotProcess(const QStringList& arguments = {QStringLiteral("--headless")},
-                          const QProcessEnvironment& environment = withoutDisplay()) {
+                          const QProcessEnvironment& environment = withoutDisplay(),
+                          Session session = Session::Inherited) {
         process.setProcessEnvironment(environment);
-        testing::startChild(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
+        if (session == Session::OwnWithoutTerminal)
+            testing::startChildInOwnSession(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT),
+                                            arguments);
+        else
+            testing::startChild(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), arguments);
         process.waitForStarted(milliseconds(startTimeout));
     }
     ~RobotProcess() {
@@ -122,6 +131,14 @@ QStringList withoutTimes(const QStringList& lines) {
 
 const QString robotLine =
     QStringLiteral("Line set to 9600 bit/s, 8 data bits, no parity, 1 stop bit");
+const QString opened = QStringLiteral("The panel opened the port.");
+const QString closed = QStringLiteral("The panel closed the port.");
+
+QString closedWhileDriving(const char* command) {
+    return QStringLiteral("The panel closed the port while the robot was driving %1; a real robot "
+                          "would go on driving.")
+        .arg(QLatin1String(command));
+}
 
 } // namespace
 
@@ -152,16 +169,17 @@ private slots:
 
         SerialPort port;
         openRobotPort(port, robot);
-        QCOMPARE(robot.takeRemainingLines(), QStringList());
+        // The opening and the line are news at once, before any byte.
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
         for (const char* text : {"F", "F", "B", "L", "R", "S", "S", "A", "f"})
             port.setOutput(text);
         port.setOutput(QString(QChar(0)));
         port.setOutput(QString(QChar(0xFF)));
         port.setPortOpen(false);
 
-        const QStringList expected{robotLine,      "F Forward",    "F Forward",    "B Backward",
-                                   "L Left",       "R Right",      "S Stop",       "S Stop",
-                                   "0x41 ignored", "0x66 ignored", "0x00 ignored", "0xFF ignored"};
+        const QStringList expected{"F Forward",    "F Forward",    "B Backward",   "L Left",
+                                   "R Right",      "S Stop",       "S Stop",       "0x41 ignored",
+                                   "0x66 ignored", "0x00 ignored", "0xFF ignored", closed};
         QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
         QCOMPARE(robot.takeRemainingLines(), QStringList());
     }
@@ -181,10 +199,86 @@ private slots:
             openRobotPort(restarted, robot);
             restarted.setOutput("S");
         }
-        const QStringList expected{robotLine,    "F Forward", "L Left",
-                                   "B Backward", "R Right",   "S Stop"};
+        const QStringList expected{opened,
+                                   robotLine,
+                                   "F Forward",
+                                   closedWhileDriving("Forward"),
+                                   opened,
+                                   "L Left",
+                                   closedWhileDriving("Left"),
+                                   opened,
+                                   "B Backward",
+                                   closedWhileDriving("Backward"),
+                                   opened,
+                                   "R Right",
+                                   closedWhileDriving("Right"),
+                                   opened,
+                                   "S Stop",
+                                   closed};
         QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
         QCOMPARE(robot.process.state(), QProcess::Running);
+    }
+
+    // Closed and opened again before the robot looked: the new opener already holds the device
+    // when the robot takes the close, and it must still see two sessions, not one.
+    void shouldTellAReopeningItTookLate() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot);
+        port.setOutput("F");
+        QCOMPARE(withoutTimes(robot.takeLines(3)), QStringList({opened, robotLine, "F Forward"}));
+        const auto pid = static_cast<pid_t>(robot.process.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        port.setPortOpen(false);
+        openRobotPort(port, robot);
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        port.setOutput("S");
+        QCOMPARE(withoutTimes(robot.takeLines(3)),
+                 QStringList({closedWhileDriving("Forward"), opened, "S Stop"}));
+    }
+
+    // A panel killed while the port is open cannot clear the exclusive flag it set, and since the
+    // robot holds its side open the flag would stay: only root could open the port again.
+    void shouldFreeThePortOfAPanelThatWasKilled() {
+        if (const QString why = testing::ForeignRuntime::whyImpossible(); !why.isEmpty())
+            QSKIP(qPrintable(why)); // root opens an exclusive terminal anyway
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        QCOMPARE(::chmod(QFile::encodeName(robot.device).constData(), 0666), 0);
+        const testing::ForeignRuntime user(QStringLiteral(PORT_PROBE));
+        const QString link = user.linkPort(QStringLiteral("robot"), robot.device);
+
+        QProcess panel;
+        user.startProbe(panel, QStringLiteral("hold"), link);
+        QVERIFY(panel.waitForReadyRead(milliseconds(startTimeout)));
+        QCOMPARE(panel.readLine().trimmed(), QByteArray("opened"));
+        const QString whileHeld = user.tryToOpen(link);
+        QVERIFY2(whileHeld.contains("is in use by another program"), qPrintable(whileHeld));
+        panel.kill();
+        QVERIFY(panel.waitForFinished(5000));
+
+        // The robot learns of the death from the closing, a moment later.
+        QString told;
+        for (QDeadlineTimer deadline(lineTimeout); !deadline.hasExpired(); QThread::msleep(20)) {
+            told = user.tryToOpen(link);
+            if (told == "opened")
+                break;
+        }
+        QCOMPARE(told, QStringLiteral("opened"));
+        QCOMPARE(robot.process.state(), QProcess::Running);
+    }
+
+    // Started from a desktop launcher, the robot may lead a session without a terminal; its
+    // pseudo-terminal must not become that session's, or the panel would refuse it.
+    void shouldOfferItsPortFromASessionWithoutATerminal() {
+        RobotProcess robot({QStringLiteral("--headless")}, withoutDisplay(),
+                           RobotProcess::Session::OwnWithoutTerminal);
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot);
+        port.setOutput("F");
+        QCOMPARE(withoutTimes(robot.takeLines(3)), QStringList({opened, robotLine, "F Forward"}));
     }
 
     void shouldWarnWhenTheLineIsNotTheRobots_data() {
@@ -207,19 +301,68 @@ private slots:
         QVERIFY(robot.waitUntilReady());
         SerialPort port;
         openRobotPort(port, robot, settings);
+        // Only the settings the opening ends with are news, not the steps on the way.
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, news}));
         port.setOutput("F");
-        // The robot reads the settings as the bytes come; closing puts the earlier ones back.
-        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({news, "F Forward"}));
         port.setPortOpen(false);
+        QCOMPARE(withoutTimes(robot.takeLines(2)),
+                 QStringList({"F Forward", closedWhileDriving("Forward")}));
 
         // Set right again, the line is news again; unchanged, it is not.
         openRobotPort(port, robot);
         port.setOutput("S");
         port.setOutput("S");
-        const QStringList again = news == robotLine ? QStringList{"S Stop", "S Stop"}
-                                                    : QStringList{robotLine, "S Stop", "S Stop"};
+        const QStringList again = news == robotLine
+                                      ? QStringList{opened, "S Stop", "S Stop"}
+                                      : QStringList{opened, robotLine, "S Stop", "S Stop"};
         QCOMPARE(withoutTimes(robot.takeLines(again.size())), again);
         QCOMPARE(robot.takeRemainingLines(), QStringList());
+    }
+
+    // Closing sends nothing, so whatever moving command the robot holds goes on.
+    void shouldSayWhenThePortClosesUnderADrivingRobot_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("news");
+        QTest::newRow("Forward") << QByteArray("F") << closedWhileDriving("Forward");
+        QTest::newRow("Left after Forward") << QByteArray("FL") << closedWhileDriving("Left");
+        QTest::newRow("an ignored byte after Backward")
+            << QByteArray("BA") << closedWhileDriving("Backward");
+        QTest::newRow("Stop") << QByteArray("S") << closed;
+        QTest::newRow("Stop after Forward") << QByteArray("FS") << closed;
+        QTest::newRow("nothing sent") << QByteArray() << closed;
+    }
+    void shouldSayWhenThePortClosesUnderADrivingRobot() {
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, news);
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        {
+            SerialPort port;
+            openRobotPort(port, robot);
+            QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
+            for (const char byte : sent)
+                port.setOutput(QString(QLatin1Char(byte)));
+            // Closed right after the last byte: the news must still come after it.
+        }
+        const QStringList lines = withoutTimes(robot.takeLines(1 + sent.size()));
+        QCOMPARE(lines.size(), 1 + sent.size());
+        QCOMPARE(lines.last(), news);
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+    }
+
+    // A panel that is killed closes nothing itself: the system lets go of its port.
+    void shouldSayWhenTheProgramHoldingThePortEnds() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        QProcess holder;
+        testing::startChild(
+            holder, QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec 3>'%1' && printf F >&3 && exec sleep 60").arg(robot.device)});
+        QCOMPARE(withoutTimes(robot.takeLines(3)), QStringList({opened, robotLine, "F Forward"}));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(milliseconds(startTimeout)));
+        QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList({closedWhileDriving("Forward")}));
     }
 
     void shouldRemoveItsLinkWhenTold_data() {
@@ -259,7 +402,7 @@ private slots:
         SerialPort port;
         openRobotPort(port, second);
         port.setOutput("R");
-        QCOMPARE(withoutTimes(second.takeLines(2)), QStringList({robotLine, "R Right"}));
+        QCOMPARE(withoutTimes(second.takeLines(3)), QStringList({opened, robotLine, "R Right"}));
         QCOMPARE(first.takeRemainingLines(), QStringList());
         port.setPortOpen(false);
 

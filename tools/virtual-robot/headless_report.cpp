@@ -2,6 +2,7 @@
 
 #include "line_report.h"
 #include "log_line.h"
+#include "port_news.h"
 #include "pty_endpoint.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,29 @@ namespace tessadrive {
 HeadlessReport::HeadlessReport(PtyEndpoint& line, QObject* parent)
     : QObject(parent)
     , out_(stdout) {
+    connect(&line, &PtyEndpoint::opened, this, &HeadlessReport::showOpened);
     connect(&line, &PtyEndpoint::byteReceived, this, &HeadlessReport::showByte);
     connect(&line, &PtyEndpoint::lineSettingsChanged, this, &HeadlessReport::showLineSettings);
+    connect(&line, &PtyEndpoint::closed, this, &HeadlessReport::showClosed);
     connect(&line, &PtyEndpoint::failed, this, &HeadlessReport::showFailure);
 }
 
 void HeadlessReport::showByte(char byte, const QTime& time) {
+    if (const auto command = driveCommandFromByte(byte))
+        held_ = *command;
     out_ << logLine(time, byteMeaning(byte)) << Qt::endl;
 }
 
 void HeadlessReport::showLineSettings(const LineSettings& settings, const QTime& time) {
     out_ << logLine(time, lineNews(settings)) << Qt::endl;
+}
+
+void HeadlessReport::showOpened(const QTime& time) {
+    out_ << logLine(time, openedNews()) << Qt::endl;
+}
+
+void HeadlessReport::showClosed(const QTime& time) {
+    out_ << logLine(time, closedNews(held_)) << Qt::endl;
 }
 
 void HeadlessReport::showFailure(const QString& sentence) {

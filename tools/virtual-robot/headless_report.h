@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/drive_command.h"
 #include "link/line_settings.h"
 
 #include <QObject>
@@ -9,9 +10,9 @@ namespace tessadrive {
 
 class PtyEndpoint;
 
-// The virtual robot without a window: one line on standard output for each byte that reaches it
-// and each change of the line settings, each with its time and flushed at once, for scripts and
-// tests that read it as it comes.
+// The virtual robot without a window: one line on standard output for each byte that reaches it,
+// each change of the line settings and each opening and closing of the port, each with its time
+// and flushed at once, for scripts and tests that read it as it comes.
 class HeadlessReport : public QObject {
     Q_OBJECT
 
@@ -21,9 +22,12 @@ public:
 private:
     void showByte(char byte, const QTime& time);
     void showLineSettings(const LineSettings& settings, const QTime& time);
+    void showOpened(const QTime& time);
+    void showClosed(const QTime& time);
     void showFailure(const QString& sentence);
 
     QTextStream out_;
+    DriveCommand held_ = DriveCommand::Stop;
 };
 
 } // namespace tessadrive

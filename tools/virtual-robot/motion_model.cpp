@@ -77,4 +77,28 @@ Pose advance(const Pose& pose, DriveCommand command, double seconds) {
     return pose;
 }
 
+std::optional<Wall> wallPushedAgainst(const Pose& pose, DriveCommand command) {
+    if (command != DriveCommand::Forward && command != DriveCommand::Backward)
+        return std::nullopt;
+    // Any step, however small, that leaves the pose as it is means a wall is in the way.
+    if (!(advance(pose, command, 1e-3) == pose))
+        return std::nullopt;
+    const double direction = command == DriveCommand::Forward ? 1.0 : -1.0;
+    const double stepX = direction * std::cos(pose.heading);
+    const double stepY = direction * std::sin(pose.heading);
+    std::optional<Wall> acrossX;
+    if (stepX > 0 && pose.x >= highestX)
+        acrossX = Wall::Right;
+    else if (stepX < 0 && pose.x <= lowestX)
+        acrossX = Wall::Left;
+    std::optional<Wall> acrossY;
+    if (stepY > 0 && pose.y >= highestY)
+        acrossY = Wall::Top;
+    else if (stepY < 0 && pose.y <= lowestY)
+        acrossY = Wall::Bottom;
+    if (acrossX && acrossY)
+        return std::abs(stepX) >= std::abs(stepY) ? acrossX : acrossY;
+    return acrossX ? acrossX : acrossY;
+}
+
 } // namespace tessadrive::motion

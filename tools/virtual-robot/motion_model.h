@@ -3,6 +3,7 @@
 #include "link/drive_command.h"
 
 #include <numbers>
+#include <optional>
 
 namespace tessadrive::motion {
 
@@ -30,5 +31,11 @@ struct Pose {
 // where it touches a wall, and pushes against it until it turns or backs away. A robot that
 // cannot move returns exactly the pose it was given, so callers can tell that it stands still.
 Pose advance(const Pose& pose, DriveCommand command, double seconds);
+
+enum class Wall { Left, Right, Bottom, Top };
+
+// The wall the robot pushes against while `command` holds, if it does: it drives forward or
+// backward and the wall leaves it no room at all. In a corner, the wall across its way first.
+std::optional<Wall> wallPushedAgainst(const Pose& pose, DriveCommand command);
 
 } // namespace tessadrive::motion

@@ -1,44 +1,48 @@
 #include "pty_endpoint.h"
 
-#include "line_readout.h"
+#include "device_users.h"
+#include "exclusive_release.h"
 #include "link/failure.h"
+#include "link/line_readout.h"
 #include "system_error.h"
 
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
-#include <pty.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 namespace tessadrive {
 
 namespace {
 
-void keepFromChildren(int fd) {
-    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-}
+// Long enough for the few settings calls of one opening, short enough to look immediate.
+constexpr int settlingMilliseconds = 50;
 
 } // namespace
 
+// O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher, say)
+// would otherwise make the pseudo-terminal its own, and the panel rightly refuses a session's
+// terminal.
 PtyEndpoint::PtyEndpoint(QObject* parent)
-    : QObject(parent) {
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        throw Failure(QStringLiteral("The virtual robot could not make a pseudo-terminal: %1.")
-                          .arg(systemError(errno)));
-    master_ = FileDescriptor(master);
-    otherSide_ = FileDescriptor(slave);
-    keepFromChildren(master);
-    keepFromChildren(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-
+    : QObject(parent)
+    , master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
     std::array<char, 128> name{};
-    if (::ttyname_r(slave, name.data(), name.size()) != 0)
-        throw Failure(QStringLiteral("The virtual robot could not name its pseudo-terminal: %1.")
-                          .arg(systemError(errno)));
+    if (!master_.isValid() || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0 ||
+        ::ptsname_r(master_.get(), name.data(), name.size()) != 0)
+        throw Failure(
+            tr("The virtual robot could not make a pseudo-terminal: %1.").arg(systemError(errno)));
     device_ = QString::fromLocal8Bit(name.data());
+    otherSide_ = FileDescriptor(::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!otherSide_.isValid())
+        throw Failure(tr("The virtual robot could not open its pseudo-terminal %1: %2.")
+                          .arg(device_, systemError(errno)));
+    const int master = master_.get();
+    const int slave = otherSide_.get();
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 
     termios line{};
     ::tcgetattr(slave, &line);
@@ -46,8 +50,27 @@ PtyEndpoint::PtyEndpoint(QObject* parent)
     ::cfsetspeed(&line, B9600);
     line.c_cflag |= CLOCAL | CREAD;
     line.c_cflag &= ~(CSTOPB | CRTSCTS);
+    // With EXTPROC, every change of the settings shows on the master in packet mode; raw as the
+    // line is, it changes nothing else. Serial port libraries keep the flag when they set the
+    // line up.
+    line.c_lflag |= EXTPROC;
     ::tcsetattr(slave, TCSANOW, &line);
+    int packetMode = 1;
+    if (::ioctl(master, TIOCPKT, &packetMode) != 0)
+        throw Failure(tr("The virtual robot could not watch the line settings of its "
+                         "pseudo-terminal: %1.")
+                          .arg(systemError(errno)));
 
+    // Watched first, so that an opening is taken before the bytes sent after it.
+    users_ = new DeviceUsers(device_, this);
+    connect(users_, &DeviceUsers::opened, this, &PtyEndpoint::takeOpening);
+    connect(users_, &DeviceUsers::closed, this, &PtyEndpoint::takeClosing);
+
+    settling_.setSingleShot(true);
+    settling_.setInterval(settlingMilliseconds);
+    connect(&settling_, &QTimer::timeout, this, &PtyEndpoint::catchUp);
+
+    exclusiveRelease_ = std::make_unique<ExclusiveRelease>(*users_, slave);
     notifier_ = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &PtyEndpoint::readAvailable);
 }
@@ -55,8 +78,14 @@ PtyEndpoint::PtyEndpoint(QObject* parent)
 PtyEndpoint::~PtyEndpoint() = default;
 
 void PtyEndpoint::readAvailable() {
+    users_->takeEvents();
+    readBatch();
+}
+
+void PtyEndpoint::readBatch() {
     // One buffer at a time: a flood of bytes then cannot starve the window of its events.
-    std::array<char, 4096> buffer{};
+    // In packet mode each read gives a status byte, followed by data when it is TIOCPKT_DATA.
+    std::array<char, 4097> buffer{};
     ssize_t got = -1;
     do {
         got = ::read(master_.get(), buffer.data(), buffer.size());
@@ -64,21 +93,78 @@ void PtyEndpoint::readAvailable() {
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
         return;
     if (got <= 0) {
-        const QString why = got == 0 ? QStringLiteral("it was closed") : systemError(errno);
+        const QString why = got == 0 ? tr("it was closed") : systemError(errno);
         notifier_->setEnabled(false);
-        emit failed(QStringLiteral("The virtual robot's pseudo-terminal %1 stopped working: %2.")
-                        .arg(device_, why));
+        settling_.stop();
+        emit failed(
+            tr("The virtual robot's pseudo-terminal %1 stopped working: %2.").arg(device_, why));
         return;
     }
 
     const QTime now = QTime::currentTime();
+    const auto status = static_cast<unsigned char>(buffer[0]);
+    if (status != TIOCPKT_DATA) {
+        if (status & TIOCPKT_IOCTL) {
+            settingsPending_ = true;
+            settling_.start();
+        }
+        return;
+    }
+    // The bytes were sent at the settings the line has now.
+    settingsPending_ = false;
+    reportSettingsIfChanged(now);
+    for (ssize_t index = 1; index < got; ++index)
+        emit byteReceived(buffer[static_cast<size_t>(index)], now);
+}
+
+void PtyEndpoint::reportSettingsIfChanged(const QTime& time) {
     const std::optional<LineSettings> settings = readLineSettings(master_.get());
     if (settings && settings != reported_) {
         reported_ = settings;
-        emit lineSettingsChanged(*settings, now);
+        emit lineSettingsChanged(*settings, time);
     }
-    for (ssize_t index = 0; index < got; ++index)
-        emit byteReceived(buffer[static_cast<size_t>(index)], now);
+}
+
+void PtyEndpoint::catchUp() {
+    if (closePending_) {
+        // Whatever the closer wrote has reached the master by now.
+        for (int batch = 0; batch < 64 && notifier_->isEnabled(); ++batch) {
+            pollfd ready{master_.get(), POLLIN, 0};
+            if (::poll(&ready, 1, 0) != 1 || !(ready.revents & POLLIN))
+                break;
+            readBatch();
+        }
+    }
+    reportPending();
+}
+
+void PtyEndpoint::reportPending() {
+    settling_.stop();
+    if (settingsPending_) {
+        settingsPending_ = false;
+        // Settings that come with the closing are the closer putting the line back as it found
+        // it: nobody sends at them.
+        if (!closePending_)
+            reportSettingsIfChanged(QTime::currentTime());
+    }
+    if (closePending_) {
+        closePending_ = false;
+        openElsewhere_ = false;
+        emit closed(QTime::currentTime());
+    }
+}
+
+void PtyEndpoint::takeOpening() {
+    // Bytes waiting now may be the new opener's already, so the close is told without them.
+    if (closePending_)
+        reportPending();
+    openElsewhere_ = true;
+    emit opened(QTime::currentTime());
+}
+
+void PtyEndpoint::takeClosing() {
+    closePending_ = true;
+    settling_.start();
 }
 
 } // namespace tessadrive

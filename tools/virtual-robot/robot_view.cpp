@@ -1,9 +1,15 @@
 #include "robot_view.h"
 
+#include "log_line.h"
+#include "robot_colours.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tessadrive {
@@ -15,21 +21,71 @@ constexpr double trailSpacing = 0.01;   // metres between two points of the trai
 constexpr size_t longestTrail = 20'000; // points; older ones fall off
 constexpr double gridSpacing = 0.5;     // metres
 constexpr int margin = 12;              // pixels around the floor
+constexpr double wallSignWidth = 6;     // pixels
 
 // Stopped, or pushing against a wall: the pose stays as it is until the next command.
 bool standsStill(const motion::Pose& pose, DriveCommand command) {
     return motion::advance(pose, command, 1e-3) == pose;
 }
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("tessadrive::RobotView", text);
+}
+
+QString compassPoint(double heading) {
+    static const std::array<const char*, 8> points{
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "east"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "north-east"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "north"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "north-west"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "west"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "south-west"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "south"),
+        QT_TRANSLATE_NOOP("tessadrive::RobotView", "south-east")};
+    const double eighth = std::numbers::pi / 4;
+    const auto index = static_cast<long>(std::lround(heading / eighth));
+    return translated(points[static_cast<size_t>(((index % 8) + 8) % 8)]);
+}
+
 } // namespace
+
+QString wallSign(motion::Wall wall) {
+    switch (wall) {
+    case motion::Wall::Left:
+        return translated("Pushing against the left wall: turn or back away.");
+    case motion::Wall::Right:
+        return translated("Pushing against the right wall: turn or back away.");
+    case motion::Wall::Bottom:
+        return translated("Pushing against the bottom wall: turn or back away.");
+    case motion::Wall::Top:
+        break;
+    }
+    return translated("Pushing against the top wall: turn or back away.");
+}
+
+QString poseDescription(const motion::Pose& pose, DriveCommand command,
+                        std::optional<motion::Wall> wall) {
+    const QLocale locale;
+    const QString where =
+        translated("%1 m from the left wall, %2 m from the bottom, heading %3, holding %4")
+            .arg(locale.toString(pose.x, 'f', 1), locale.toString(pose.y, 'f', 1),
+                 compassPoint(pose.heading), commandName(command));
+    if (!wall)
+        return where;
+    return translated("%1; %2").arg(where, wallSign(*wall));
+}
 
 RobotView::RobotView(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("floor"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Reachable with Tab, so that a screen reader can read where the robot is.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(translated("Floor"));
     frames_.setInterval(frameMilliseconds);
     connect(&frames_, &QTimer::timeout, this, &RobotView::moveOn);
     markTrail(0);
+    describe();
 }
 
 void RobotView::drive(DriveCommand command) {
@@ -38,12 +94,30 @@ void RobotView::drive(DriveCommand command) {
     command_ = command;
     // A corner of the trail where the command changed, so that its turns stay sharp.
     markTrail(0);
-    if (standsStill(pose_, command)) {
+    settle();
+}
+
+void RobotView::putBack() {
+    pose_ = motion::Pose{};
+    trail_.clear();
+    markTrail(0);
+    sinceLastMove_.start();
+    settle();
+}
+
+void RobotView::settle() {
+    if (standsStill(pose_, command_)) {
         frames_.stop();
     } else if (!frames_.isActive()) {
         sinceLastMove_.start();
         frames_.start();
     }
+    const std::optional<motion::Wall> wall = motion::wallPushedAgainst(pose_, command_);
+    if (wall != wall_) {
+        wall_ = wall;
+        emit wallChanged(wall_);
+    }
+    describe();
     update();
 }
 
@@ -52,9 +126,12 @@ void RobotView::moveOn() {
     sinceLastMove_.start();
     pose_ = motion::advance(pose_, command_, seconds);
     markTrail(trailSpacing);
-    update();
-    if (standsStill(pose_, command_))
-        frames_.stop();
+    settle();
+}
+
+void RobotView::describe() {
+    // Set only when the words change, a few times a second while it drives.
+    setAccessibleDescription(poseDescription(pose_, command_, wall_));
 }
 
 void RobotView::markTrail(double spacing) {
@@ -96,7 +173,7 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
         return QPointF(floor.left() + x * scale, floor.bottom() - y * scale);
     };
 
-    painter.fillRect(floor, QColor(0xef, 0xe9, 0xdc));
+    painter.fillRect(floor, floorColour());
     for (int line = 1; line * gridSpacing < motion::floorWidth; ++line) {
         const bool metre = line % 2 == 0;
         painter.setPen(QPen(metre ? QColor(0xbf, 0xb5, 0xa0) : QColor(0xdb, 0xd3, 0xc2), 1));
@@ -111,9 +188,36 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setPen(QPen(QColor(0x5a, 0x55, 0x4c), 2));
     painter.drawRect(floor);
-    painter.setPen(QColor(0x8a, 0x82, 0x72));
+    painter.setPen(floorCaptionColour());
     painter.drawText(floor.adjusted(6, 4, -6, -4), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("squares of %1 m").arg(gridSpacing));
+                     translated("squares of %1 m").arg(QLocale().toString(gridSpacing)));
+
+    if (wall_) {
+        // The wall in the way, thick and red, with the sign's words beside it.
+        QLineF side;
+        switch (*wall_) {
+        case motion::Wall::Left:
+            side = QLineF(floor.topLeft(), floor.bottomLeft());
+            break;
+        case motion::Wall::Right:
+            side = QLineF(floor.topRight(), floor.bottomRight());
+            break;
+        case motion::Wall::Bottom:
+            side = QLineF(floor.bottomLeft(), floor.bottomRight());
+            break;
+        case motion::Wall::Top:
+            side = QLineF(floor.topLeft(), floor.topRight());
+            break;
+        }
+        painter.setPen(QPen(wallSignColour(), wallSignWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(side);
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(floor.adjusted(10, 8, -10, -8), Qt::AlignHCenter | Qt::AlignTop,
+                         wallSign(*wall_));
+        painter.setFont(font());
+    }
 
     QPolygonF trail;
     trail.reserve(static_cast<qsizetype>(trail_.size()) + 1);

@@ -4,14 +4,21 @@
 #include "link/sentence_number.h"
 #include "log_line.h"
 #include "port_link.h"
+#include "port_news.h"
+#include "ports_watch.h"
 #include "pty_endpoint.h"
+#include "robot_accessibility.h"
+#include "robot_colours.h"
 #include "robot_view.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tessadrive {
@@ -30,22 +37,44 @@ QLabel* addLabel(QVBoxLayout* layout, const char* name, const QString& text = {}
     return label;
 }
 
+QLabel* addNotice(QVBoxLayout* layout, const char* name) {
+    QLabel* notice = addLabel(layout, name);
+    makeNotice(notice);
+    QFont bold = notice->font();
+    bold.setBold(true);
+    notice->setFont(bold);
+    notice->hide();
+    return notice;
+}
+
 } // namespace
 
 RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* parent)
     : QWidget(parent)
+    , line_(line)
     , link_(link) {
+    installRobotAccessibility();
     setObjectName(QStringLiteral("RobotWindow"));
     view_ = new RobotView(this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addWidget(createSidePanel());
+    colourWarnings();
 
+    connect(&line, &PtyEndpoint::opened, this, &RobotWindow::showOpened);
     connect(&line, &PtyEndpoint::byteReceived, this, &RobotWindow::showByte);
     connect(&line, &PtyEndpoint::lineSettingsChanged, this, &RobotWindow::showLineSettings);
+    connect(&line, &PtyEndpoint::closed, this, &RobotWindow::showClosed);
     connect(&line, &PtyEndpoint::failed, this, &RobotWindow::showFailure);
+    connect(view_, &RobotView::wallChanged, this, &RobotWindow::showWall);
+    connect(putBack_, &QPushButton::clicked, view_, &RobotView::putBack);
+
+    portsWatch_ = new PortsWatch(QFileInfo(link.path()).absolutePath(), this);
+    connect(portsWatch_, &PortsWatch::portsMayHaveChanged, this, &RobotWindow::showPort);
     showPort();
 }
+
+RobotWindow::~RobotWindow() = default;
 
 QWidget* RobotWindow::createSidePanel() {
     auto* panel = new QWidget(this);
@@ -59,31 +88,48 @@ QWidget* RobotWindow::createSidePanel() {
     large.setBold(true);
     portNumber_->setFont(large);
     portHint_ = addLabel(layout, "portHint");
+    closingNotice_ = addNotice(layout, "closingNotice");
     layout->addSpacing(8);
+    // A status the keyboard can reach: a screen reader says its new words when they change.
     command_ = addLabel(layout, "command", tr("Holding: %1").arg(commandName(view_->command())));
+    command_->setFocusPolicy(Qt::TabFocus);
+    wallSign_ = addNotice(layout, "wallSign");
     byteCount_ = addLabel(layout, "byteCount", tr("Bytes received: %1").arg(sentenceNumber(0)));
-    lineSettings_ =
-        addLabel(layout, "lineSettings", tr("Line: not known yet; it shows with the first byte."));
-    lineWarning_ = addLabel(layout, "lineWarning");
-    lineWarning_->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
-    lineWarning_->hide();
+    lineSettings_ = addLabel(layout, "lineSettings",
+                             tr("Line: not set yet; it shows when the panel opens the port."));
+    lineWarning_ = addNotice(layout, "lineWarning");
+    putBack_ = new QPushButton(tr("Put back"), panel);
+    putBack_->setObjectName(QStringLiteral("putBack"));
+    putBack_->setToolTip(tr("Set the robot at the middle of the floor again and clear its trail"));
+    putBack_->setAccessibleDescription(putBack_->toolTip());
+    layout->addWidget(putBack_, 0, Qt::AlignLeft);
     layout->addSpacing(8);
-    addLabel(layout, "logTitle", tr("Last commands:"));
+    QLabel* logTitle = addLabel(layout, "logTitle", tr("Last commands:"));
 
     log_ = new QPlainTextEdit(panel);
     log_->setObjectName(QStringLiteral("log"));
     log_->setReadOnly(true);
     log_->setMaximumBlockCount(logLines);
     log_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    log_->setAccessibleName(tr("Last commands"));
+    logTitle->setBuddy(log_);
     layout->addWidget(log_, 1);
     return panel;
 }
 
 void RobotWindow::changeEvent(QEvent* event) {
-    // Ports plugged in or taken away since change the numbers; look again when the user looks.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        showPort();
+    if (event->type() == QEvent::PaletteChange)
+        colourWarnings();
     QWidget::changeEvent(event);
+}
+
+void RobotWindow::colourWarnings() {
+    const QColor red = warningColour(palette().color(QPalette::Window));
+    for (QLabel* notice : {closingNotice_, wallSign_, lineWarning_}) {
+        QPalette colours = notice->palette();
+        colours.setColor(QPalette::WindowText, red);
+        notice->setPalette(colours);
+    }
 }
 
 void RobotWindow::showPort() {
@@ -98,16 +144,36 @@ void RobotWindow::showPort() {
     }
     setWindowTitle(tr("Tessadrive virtual robot – port %1").arg(number));
     portNumber_->setText(tr("Port %1").arg(number));
-    portHint_->setText(tr("Type %1 into the Port No. box of the panel and click Open. The port is "
-                          "%2, linked as %3.")
-                           .arg(number)
-                           .arg(link_.device(), link_.name()));
+    if (line_.isOpenElsewhere())
+        portHint_->setText(tr("The panel has the port open. The port is %1, linked as %2.")
+                               .arg(link_.device(), link_.name()));
+    else
+        portHint_->setText(tr("Type %1 into the Port No. box of the panel and click Open. The "
+                              "port is %2, linked as %3.")
+                               .arg(number)
+                               .arg(link_.device(), link_.name()));
+}
+
+void RobotWindow::showOpened(const QTime& time) {
+    closingNotice_->hide();
+    log(time, openedNews());
+    showPort();
+}
+
+void RobotWindow::showClosed(const QTime& time) {
+    const QString news = closedNews(view_->command());
+    log(time, news);
+    if (isMoving(view_->command())) {
+        closingNotice_->setText(news);
+        closingNotice_->show();
+    }
+    showPort();
 }
 
 void RobotWindow::showByte(char byte, const QTime& time) {
     ++bytes_;
     byteCount_->setText(tr("Bytes received: %1").arg(sentenceNumber(bytes_)));
-    log_->appendPlainText(logLine(time, byteMeaning(byte)));
+    log(time, byteMeaning(byte));
     if (const auto command = driveCommandFromByte(byte)) {
         view_->drive(*command);
         command_->setText(tr("Holding: %1").arg(commandName(*command)));
@@ -118,13 +184,23 @@ void RobotWindow::showLineSettings(const LineSettings& settings, const QTime& ti
     lineSettings_->setText(tr("Line: %1").arg(lineDescription(settings)));
     lineWarning_->setText(lineWarning(settings));
     lineWarning_->setVisible(!suitsRobot(settings));
-    log_->appendPlainText(logLine(time, lineNews(settings)));
+    log(time, lineNews(settings));
+}
+
+void RobotWindow::showWall(std::optional<motion::Wall> wall) {
+    if (wall)
+        wallSign_->setText(wallSign(*wall));
+    wallSign_->setVisible(wall.has_value());
 }
 
 void RobotWindow::showFailure(const QString& sentence) {
     lineWarning_->setText(sentence);
     lineWarning_->show();
-    log_->appendPlainText(logLine(QTime::currentTime(), sentence));
+    log(QTime::currentTime(), sentence);
+}
+
+void RobotWindow::log(const QTime& time, const QString& text) {
+    log_->appendPlainText(logLine(time, text));
 }
 
 } // namespace tessadrive

@@ -41,9 +41,9 @@ QSerialPort::StopBits stopBitsOf(tcflag_t flags) {
 
 } // namespace
 
-std::optional<LineSettings> readLineSettings(int fd) {
+std::optional<LineSettings> readLineSettings(PortHandle handle) {
     termios2 line{};
-    if (::ioctl(fd, TCGETS2, &line) != 0)
+    if (::ioctl(handle, TCGETS2, &line) != 0)
         return std::nullopt;
     LineSettings settings;
     settings.baudRate =

@@ -1,0 +1,89 @@
+#include "shown_text.h"
+
+#include <QList>
+#include <QTextBoundaryFinder>
+
+namespace tessadrive {
+
+namespace {
+
+// Characters that would move or hide what follows them in a message box.
+bool isInvisibleControl(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 ||
+           c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+void appendVisible(QString& shown, char32_t c) {
+    if (!isInvisibleControl(c)) {
+        shown += QString::fromUcs4(&c, 1);
+        return;
+    }
+    switch (c) {
+    case U'\n':
+        shown += QStringLiteral("\\n");
+        break;
+    case U'\r':
+        shown += QStringLiteral("\\r");
+        break;
+    case U'\t':
+        shown += QStringLiteral("\\t");
+        break;
+    default:
+        shown += QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+        break;
+    }
+}
+
+// The code points of a text; half of a surrogate pair alone becomes U+FFFD.
+QList<char32_t> codePoints(QStringView text) {
+    QList<char32_t> points;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            points.append(QChar::surrogateToUcs4(c, text[at + 1]));
+            ++at;
+        } else {
+            points.append(c.isSurrogate() ? char32_t{QChar::ReplacementCharacter} : c.unicode());
+        }
+    }
+    return points;
+}
+
+QString visible(QStringView text) {
+    QString shown;
+    for (const char32_t c : codePoints(text))
+        appendVisible(shown, c);
+    return shown;
+}
+
+} // namespace
+
+QString shownExcerpt(const QString& text, qsizetype longest) {
+    QString shown;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > start;
+         start = end, end = graphemes.toNextBoundary()) {
+        const QString piece = visible(QStringView(text).mid(start, end - start));
+        if (shown.size() + piece.size() <= longest) {
+            shown += piece;
+            continue;
+        }
+        // A single character longer than all there is room for (a letter under a hundred
+        // accents) is cut between its code points, never inside one.
+        if (shown.isEmpty()) {
+            for (const char32_t c : codePoints(QStringView(text).mid(start, end - start))) {
+                QString next;
+                appendVisible(next, c);
+                if (shown.size() + next.size() > longest)
+                    break;
+                shown += next;
+            }
+        }
+        return shown + QStringLiteral("…");
+    }
+    return shown;
+}
+
+} // namespace tessadrive

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tessadrive {
+
+// A serial port as Linux names and describes it.
+struct SystemPort {
+    QString device;      // what is opened: /dev/ttyUSB0
+    QString description; // the model udev recorded ("FT232R USB UART"), or empty
+};
+
+// The serial ports Linux has now, as Qt's own list has them: every tty with a device behind it (a
+// USB adapter, a UART), and the Bluetooth (rfcomm), null-modem (tnt) and gadget (ttyGS) lines,
+// which have none; without the placeholders the numbering leaves out (isSerialPlaceholder); in
+// the order sysfs lists them.
+//
+// Read straight from sysfs, at every call: Qt asks udev about each of the system's dozens of
+// consoles and terminals, thousands of system calls at every Open, to find the few that are
+// serial ports. Here a console costs one look at its device link, and only the ports are read
+// further. Unlike Qt, a serial8250 UART that this user may not open is listed (its hardware is
+// told by its type, not by opening it), so that opening it can say what the user lacks.
+QList<SystemPort> linuxSystemPorts(const QString& sysClassTty = QStringLiteral("/sys/class/tty"),
+                                   const QString& udevData = QStringLiteral("/run/udev/data"));
+
+} // namespace tessadrive

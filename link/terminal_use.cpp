@@ -1,0 +1,204 @@
+#include "terminal_use.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
+#endif
+
+namespace tessadrive {
+
+namespace {
+
+bool sameDevice(dev_t device, const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == device;
+}
+
+#ifdef Q_OS_LINUX
+// The type of the tty driver that serves the device, from the kernel's table of drivers, whose
+// lines read "pty_slave  /dev/pts  136 0-1048575 pty:slave".
+QByteArray driverType(dev_t device) {
+    QFile drivers(QStringLiteral("/proc/tty/drivers"));
+    if (!drivers.open(QIODevice::ReadOnly))
+        return {};
+    const unsigned wantedMajor = major(device);
+    const unsigned wantedMinor = minor(device);
+    // Files in /proc report no size, so read to the end rather than ask for it.
+    for (const QByteArray& line : drivers.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || fields[2].toUInt() != wantedMajor)
+            continue;
+        const QList<QByteArray> range = fields[3].split('-');
+        const unsigned first = range[0].toUInt();
+        const unsigned last = range.value(1, range[0]).toUInt();
+        if (wantedMinor >= first && wantedMinor <= last)
+            return fields[4];
+    }
+    return {};
+}
+
+// The device number as the kernel writes it into the tty_nr field of /proc/<pid>/stat.
+qint64 ttyNumber(dev_t device) {
+    const quint64 deviceMajor = major(device);
+    const quint64 deviceMinor = minor(device);
+    return static_cast<qint64>((deviceMinor & 0xffU) | (deviceMajor << 8U) |
+                               ((deviceMinor & ~quint64{0xffU}) << 12U));
+}
+
+// Calls visit(pid) for every process this user can see, until it returns false.
+template <typename Visit> void forEachProcess(Visit visit) {
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return;
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid > 0 && *end == '\0' && !visit(pid))
+            break;
+    }
+    ::closedir(proc);
+}
+
+QByteArray readSmallFile(const QByteArray& path) {
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The index of the pseudo-terminal whose master the descriptor is, or -1.
+long masterIndex(long pid, const char* fd) {
+    const QByteArray info =
+        readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/fdinfo/" + fd);
+    const qsizetype at = info.indexOf("tty-index:");
+    return at < 0 ? -1 : std::strtol(info.constData() + at + 10, nullptr, 10);
+}
+#endif
+
+TerminalKind kindOfDevice(dev_t device) {
+    if (sameDevice(device, "/dev/tty"))
+        return TerminalKind::ControllingTerminal;
+    if (sameDevice(device, "/dev/ptmx"))
+        return TerminalKind::PseudoTerminalMaster;
+#ifdef Q_OS_LINUX
+    const QByteArray type = driverType(device);
+    if (type.isEmpty())
+        return TerminalKind::Unrecognised;
+    if (type == "pty:slave")
+        return TerminalKind::PseudoTerminalSlave;
+    if (type == "serial")
+        return TerminalKind::SerialLine;
+    if (type == "pty:master")
+        return TerminalKind::PseudoTerminalMaster;
+    if (type == "system:/dev/tty")
+        return TerminalKind::ControllingTerminal;
+    return TerminalKind::Console;
+#else
+    return TerminalKind::Unrecognised;
+#endif
+}
+
+} // namespace
+
+TerminalKind terminalKind(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISCHR(info.st_mode) || ::isatty(descriptor) != 1)
+        return TerminalKind::NotATerminal;
+    return kindOfDevice(info.st_rdev);
+}
+
+TerminalKind terminalKindOfPath(const QString& device) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return TerminalKind::NotATerminal;
+    return kindOfDevice(info.st_rdev);
+}
+
+std::optional<TerminalUser> sessionUsing(int descriptor) {
+#ifdef Q_OS_LINUX
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISCHR(info.st_mode))
+        return std::nullopt;
+    const qint64 wanted = ttyNumber(info.st_rdev);
+    std::optional<TerminalUser> found;
+    forEachProcess([&](long pid) {
+        const QByteArray stat =
+            readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/stat");
+        // The program's name stands in parentheses and may hold blanks and parentheses itself.
+        const qsizetype nameStart = stat.indexOf('(');
+        const qsizetype nameEnd = stat.lastIndexOf(')');
+        if (nameStart < 0 || nameEnd < nameStart)
+            return true;
+        // After the name: state, parent, process group, session, tty_nr.
+        const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
+        if (fields.size() < 5 || fields[4].toLongLong() != wanted)
+            return true;
+        found = TerminalUser{
+            pid, QString::fromLocal8Bit(stat.mid(nameStart + 1, nameEnd - nameStart - 1))};
+        return false;
+    });
+    return found;
+#else
+    Q_UNUSED(descriptor);
+    return std::nullopt;
+#endif
+}
+
+QList<qint64> otherUsers(const QString& device) {
+    QList<qint64> users;
+#ifdef Q_OS_LINUX
+    const QByteArray path = QFile::encodeName(device);
+    long ptyIndex = -1;
+    if (path.startsWith("/dev/pts/")) {
+        char* end = nullptr;
+        ptyIndex = std::strtol(path.constData() + 9, &end, 10);
+        if (*end != '\0')
+            ptyIndex = -1;
+    }
+    const pid_t self = ::getpid();
+    forEachProcess([&](long pid) {
+        if (pid == self)
+            return true;
+        const QByteArray folder = QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/fd/";
+        DIR* fds = ::opendir(folder.constData());
+        if (!fds)
+            return true;
+        bool holds = false;
+        bool offers = false;
+        std::array<char, PATH_MAX> target{};
+        while (const dirent* entry = ::readdir(fds)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            // readlink, not stat: it never waits on the file system the descriptor lives on.
+            const ssize_t length =
+                ::readlink((folder + entry->d_name).constData(), target.data(), target.size() - 1);
+            if (length <= 0)
+                continue;
+            const QByteArrayView name(target.data(), length);
+            if (name == path)
+                holds = true;
+            else if (ptyIndex >= 0 && name.endsWith("ptmx") &&
+                     masterIndex(pid, entry->d_name) == ptyIndex)
+                offers = true;
+        }
+        ::closedir(fds);
+        if (holds && !offers)
+            users.append(pid);
+        return true;
+    });
+#else
+    Q_UNUSED(device);
+#endif
+    return users;
+}
+
+} // namespace tessadrive

@@ -1,0 +1,105 @@
+#include "button_keys.h"
+#include "drive_button.h"
+#include "form1.h"
+#include "form1_accessible.h"
+#include "link/drive_command.h"
+#include "port_list_tooltip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+// Everything the window offers beyond its controls, added around them: names and descriptions
+// for screen readers, access keys, driving keys and the ports tooltip. Captions, places, fonts
+// and the focus order stay as they are, and each key delivers a button's Click as Space does.
+
+namespace tessadrive {
+
+namespace {
+
+QString keyNames(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void Form1::makeAccessible() {
+    setAccessibleDescription(tr("Drives a robot over a serial line: open its port, then send "
+                                "drive commands."));
+    for (QObject* control : std::initializer_list<QObject*>{this, Label2, Text1})
+        renewAccessible(control);
+    // The label names the box, and the two know of each other (labelled-by, label-for).
+    Label1->setBuddy(Text1);
+
+    struct ButtonUse {
+        QPushButton* button;
+        QString does;
+        QList<QKeySequence> keys;
+    };
+    const auto sends = [](DriveCommand command, const QString& does) {
+        return tr("Sends %1: %2.").arg(driveCommandText(command), does);
+    };
+    // Access keys work everywhere in the window, the box included, and never type their letter.
+    const QList<ButtonUse> accessKeys{
+        {Command1, tr("Opens the serial port whose number is in the box."), {Qt::ALT | Qt::Key_O}},
+        {Command2,
+         tr("Closes the serial port. It sends nothing: the robot keeps its last "
+            "command, so send Stop first."),
+         {Qt::ALT | Qt::Key_C}},
+    };
+    // Driving keys are taken only while the drive buttons are enabled; the box keeps Left and
+    // Right for its cursor and the digits for its text. The digits are meant for the keypad, but
+    // on X11 Qt matches keypad keys to shortcuts without telling them from the others.
+    const QList<ButtonUse> drivingKeys{
+        {Command3,
+         sends(DriveCommand::Forward, tr("the robot drives forward")),
+         {Qt::Key_Up, Qt::Key_8}},
+        {Command4,
+         sends(DriveCommand::Backward, tr("the robot drives backward")),
+         {Qt::Key_Down, Qt::Key_2}},
+        {Command5,
+         sends(DriveCommand::Left, tr("the robot turns left")),
+         {Qt::Key_Left, Qt::Key_4}},
+        {Command6,
+         sends(DriveCommand::Right, tr("the robot turns right")),
+         {Qt::Key_Right, Qt::Key_6}},
+        {Command7, sends(DriveCommand::Stop, tr("the robot stops")), {Qt::Key_Escape, Qt::Key_5}},
+    };
+    // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
+    addButtonKeys(Command7, Command7, {Qt::Key_Clear});
+    for (const auto& [button, does, keys] : accessKeys) {
+        addButtonKeys(this, button, keys);
+        button->setAccessibleDescription(tr("%1 Keys: %2.").arg(does, keyNames(keys)));
+    }
+    for (const auto& [button, does, keys] : drivingKeys) {
+        addButtonKeys(button, button, keys);
+        button->setAccessibleDescription(tr("%1 Keys: %2.").arg(does, keyNames(keys)));
+    }
+
+    // Alt+P puts the focus in the box, its text selected to be typed over.
+    auto* toBox = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_P), this);
+    toBox->setAutoRepeat(false);
+    connect(toBox, &QShortcut::activated, Text1, [this] {
+        Text1->setFocus(Qt::ShortcutFocusReason);
+        Text1->selectAll();
+    });
+    // Any other Alt+letter or digit is taken too, so that it never lands in the box as text.
+    QList<QKeySequence> otherAltKeys;
+    for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
+        const bool letterOrDigit = key <= Qt::Key_9 || key >= Qt::Key_A;
+        if (letterOrDigit && key != Qt::Key_O && key != Qt::Key_C && key != Qt::Key_P)
+            otherAltKeys << QKeySequence(Qt::ALT | Qt::Key(key));
+    }
+    auto* swallowed = new QShortcut(this);
+    swallowed->setKeys(otherAltKeys);
+
+    auto* portList = new PortListToolTip(this);
+    portList->watch(Text1);
+    portList->watch(Command1);
+}
+
+} // namespace tessadrive

@@ -1,0 +1,45 @@
+#include "port_status_text.h"
+
+#include "link/port_numbering.h"
+#include "link/serial_port.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace tessadrive::port_status {
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("tessadrive::port_status", text);
+}
+
+// "9600,N,8,1" as people say it: "9600 8N1".
+QString spokenSettings(const QString& settings) {
+    const QStringList parts = settings.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return settings;
+    return QStringLiteral("%1 %2%3%4").arg(parts[0], parts[2], parts[1], parts[3]);
+}
+
+} // namespace
+
+QString portListText() {
+    const QString list = PortNumbering::scan().listText();
+    return list.isEmpty() ? translated("This computer has no serial port.")
+                          : translated("Serial ports: %1").arg(list);
+}
+
+QString portStatusText(const SerialPort& port) {
+    if (port.portOpen())
+        return translated("Port %1, %2, is open at %3.")
+            .arg(QLocale().toString(port.commPort()), port.device(),
+                 spokenSettings(port.settings()));
+    const QString list = PortNumbering::scan().listText();
+    return list.isEmpty() ? translated("The port is closed. This computer has no serial port.")
+                          : translated("The port is closed. Type the number of the serial port "
+                                       "to open; the serial ports on this computer are: %1.")
+                                .arg(list);
+}
+
+} // namespace tessadrive::port_status

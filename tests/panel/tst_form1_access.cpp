@@ -1,0 +1,211 @@
+#include "link/serial_port.h"
+#include "support/port_lookup.h"
+#include "support/pseudo_terminal.h"
+#include "support/shown_form1.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+using namespace tessadrive;
+
+// Form1 as a screen reader and a mouse hovering over it see it: roles, names, descriptions,
+// relations, what the box says about the port, and the ports tooltip.
+class Form1AccessTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* control(const QString& name) const {
+        auto* found = panel_->form.findChild<QWidget*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QWidget* named(const QString& name) const {
+        return name == "Form1" ? &panel_->form : control(name);
+    }
+    static QAccessibleInterface* accessible(QObject* object) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+        if (!found)
+            qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+        return found;
+    }
+    QString boxDescription() const {
+        return accessible(control("Text1"))->text(QAccessible::Description);
+    }
+    QString toolTipOver(const QString& name) const {
+        QWidget* widget = control(name);
+        QToolTip::hideText();
+        const QPoint inside = widget->rect().center();
+        QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+        QCoreApplication::sendEvent(widget, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+    // The list the "no such port" error gives, provoked as a user would.
+    QString listOfTheError() {
+        auto* box = panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        const QString typed = box->text();
+        box->setText(QString::number(PortNumbering::scan().ports().size() + 1));
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        box->setText(typed);
+        const QString sentence = panel_->catcher.texts.value(0);
+        const QString before = QStringLiteral("The serial ports on this computer are: ");
+        const qsizetype at = sentence.indexOf(before);
+        if (at < 0 || !sentence.endsWith(QLatin1Char('.')))
+            return QStringLiteral("(no list in \"%1\")").arg(sentence);
+        return sentence.mid(at + before.size()).chopped(1);
+    }
+
+    std::unique_ptr<testing::ShownForm1> panel_;
+
+private slots:
+    void init() {
+        panel_ = std::make_unique<testing::ShownForm1>();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
+    }
+    void cleanup() { panel_.reset(); }
+
+    void shouldNameAndDescribeEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("window") << "Form1" << QAccessible::Window << "Tessadrive"
+                                << "Drives a robot over a serial line: open its port, then "
+                                   "send drive commands.";
+        QTest::newRow("banner") << "Label2" << QAccessible::Heading << "Molvane Tessadrive"
+                                << "";
+        QTest::newRow("port label") << "Label1" << QAccessible::StaticText << "Port No."
+                                    << "";
+        QTest::newRow("port box") << "Text1" << QAccessible::EditableText << "Port No."
+                                  << "The port is closed. Type the number of the serial port "
+                                     "to open; this computer has no serial port.";
+        QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
+                              << "Opens the serial port whose number is in the box. "
+                                 "Keys: Alt+O.";
+        QTest::newRow("Close") << "Command2" << QAccessible::Button << "Close"
+                               << "Closes the serial port. It sends nothing: the robot keeps "
+                                  "its last command, so send Stop first. Keys: Alt+C.";
+        QTest::newRow("Forward") << "Command3" << QAccessible::Button << "Forward"
+                                 << "Sends F: the robot drives forward. Keys: Up, 8.";
+        QTest::newRow("Backward") << "Command4" << QAccessible::Button << "Backward"
+                                  << "Sends B: the robot drives backward. Keys: Down, 2.";
+        QTest::newRow("Left") << "Command5" << QAccessible::Button << "Left"
+                              << "Sends L: the robot turns left. Keys: Left, 4.";
+        QTest::newRow("Right") << "Command6" << QAccessible::Button << "Right"
+                               << "Sends R: the robot turns right. Keys: Right, 6.";
+        QTest::newRow("Stop") << "Command7" << QAccessible::Button << "Stop"
+                              << "Sends S: the robot stops. Keys: Esc, 5.";
+    }
+    void shouldNameAndDescribeEveryControl() {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
+        if (name == "Text1" && !PortNumbering::scan().ports().isEmpty())
+            description = boxDescription(); // the machine's own ports: checked below
+        QAccessibleInterface* shown = accessible(named(name));
+        QCOMPARE(shown->role(), role);
+        QCOMPARE(shown->text(QAccessible::Name), accessibleName);
+        QCOMPARE(shown->text(QAccessible::Description), description);
+    }
+
+    void shouldRelateTheBoxAndItsLabelBothWays() {
+        QAccessibleInterface* box = accessible(control("Text1"));
+        QAccessibleInterface* label = accessible(control("Label1"));
+        const auto labelledBy = box->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), control("Label1"));
+        const auto labelFor = label->relations(QAccessible::Labelled);
+        QCOMPARE(labelFor.size(), 1);
+        QCOMPARE(labelFor.first().first->object(), control("Text1"));
+    }
+
+    void shouldKeepTheBoxAnEditableTextForTheReader() {
+        auto* box = static_cast<QLineEdit*>(control("Text1"));
+        QAccessibleInterface* shown = accessible(box);
+        QAccessibleTextInterface* text = shown->textInterface();
+        QVERIFY(text);
+        QVERIFY(shown->editableTextInterface());
+        QVERIFY(shown->state().editable && shown->state().focusable);
+        box->setText("12");
+        box->setSelection(0, 2);
+        QCOMPARE(shown->text(QAccessible::Value), "12");
+        QCOMPARE(text->characterCount(), 2);
+        QCOMPARE(text->text(1, 2), "2");
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        shown->editableTextInterface()->insertText(2, "3");
+        QCOMPARE(box->text(), "123");
+        text->setCursorPosition(1);
+        QCOMPARE(box->cursorPosition(), 1);
+        QCOMPARE(text->offsetAtPoint(text->characterRect(2).center()), 2);
+    }
+
+    // The description is made when asked for: a port that appears after start is in it, and
+    // after Open and Close it says what happened, while the buttons alone hold the state.
+    void shouldTellWhichPortIsOpenAndThenThatItIsClosed() {
+        testing::PseudoTerminal line;
+        const int number = panel_->typePortOf(line.device());
+        QVERIFY(number > 0);
+        QVERIFY2(
+            boxDescription().startsWith("The port is closed.") &&
+                boxDescription().contains(
+                    QStringLiteral("%1 %2 (virtual port robot)").arg(number).arg(line.device())),
+            qPrintable(boxDescription()));
+
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts, QStringList());
+        QCOMPARE(QApplication::focusWidget(), control("Text1"));
+        QCOMPARE(
+            boxDescription(),
+            QStringLiteral("Port %1, %2, is open at 9600 8N1.").arg(number).arg(line.device()));
+
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QVERIFY2(boxDescription().startsWith("The port is closed."), qPrintable(boxDescription()));
+        QVERIFY(panel_->showsClosed());
+    }
+
+    void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("port box") << "Text1";
+        QTest::newRow("Open") << "Command1";
+    }
+    void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes() {
+        QFETCH(QString, name);
+        testing::PseudoTerminal first;
+        panel_->runtime.linkPort("robot", first.device());
+        const QString before = toolTipOver(name);
+        QCOMPARE(before, QStringLiteral("Serial ports: %1").arg(listOfTheError()));
+
+        // A link that appears is in the next tooltip.
+        testing::PseudoTerminal second;
+        const int number =
+            testing::portNumberOf(panel_->runtime.linkPort("robot-2", second.device()));
+        QVERIFY(number > 0);
+        const QString after = toolTipOver(name);
+        QVERIFY2(
+            after.contains(
+                QStringLiteral(", %1 %2 (virtual port robot-2)").arg(number).arg(second.device())),
+            qPrintable(after));
+        QVERIFY(after != before);
+        // Asking changes nothing.
+        QVERIFY(panel_->showsClosed());
+    }
+
+    void shouldSayThereIsNoPortInTheTooltipWhenThereIsNone() {
+        if (!PortNumbering::scan().ports().isEmpty())
+            QSKIP("this machine has serial ports of its own");
+        QCOMPARE(toolTipOver("Text1"), "This computer has no serial port.");
+    }
+};
+
+QTEST_MAIN(Form1AccessTest)
+#include "tst_form1_access.moc"

@@ -1,0 +1,50 @@
+#include "robot_accessibility.h"
+
+#include "robot_view.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace tessadrive {
+
+namespace {
+
+constexpr const char* noticeProperty = "tessadriveNotice";
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* robotInterface(const QString& /*key*/, QObject* object) {
+    if (auto* view = qobject_cast<RobotView*>(object))
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label && label->property(noticeProperty).toBool())
+        return new NoticeAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+void installRobotAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(robotInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void makeNotice(QLabel* label) {
+    label->setProperty(noticeProperty, true);
+    label->setFocusPolicy(Qt::TabFocus);
+}
+
+} // namespace tessadrive
