@@ -4,15 +4,10 @@
 #include "link/serial_port.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace tessadrive::port_status {
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("tessadrive::port_status", text);
-}
 
 // "9600,N,8,1" as people say it: "9600 8N1".
 QString spokenSettings(const QString& settings) {
@@ -26,19 +21,25 @@ QString spokenSettings(const QString& settings) {
 
 QString portListText() {
     const QString list = PortNumbering::scan().listText();
-    return list.isEmpty() ? translated("This computer has no serial port.")
-                          : translated("Serial ports: %1").arg(list);
+    return list.isEmpty()
+               ? QCoreApplication::translate("tessadrive::port_status",
+                                             "This computer has no serial port.")
+               : QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1")
+                     .arg(list);
 }
 
 QString portStatusText(const SerialPort& port) {
     if (port.portOpen())
-        return translated("Port %1, %2, is open at %3.")
-            .arg(QLocale().toString(port.commPort()), port.device(),
-                 spokenSettings(port.settings()));
+        return QCoreApplication::translate("tessadrive::port_status", "Port %1, %2, is open at %3.")
+            .arg(QString::number(port.commPort()), port.device(), spokenSettings(port.settings()));
     const QString list = PortNumbering::scan().listText();
-    return list.isEmpty() ? translated("The port is closed. This computer has no serial port.")
-                          : translated("The port is closed. Type the number of the serial port "
-                                       "to open; the serial ports on this computer are: %1.")
+    return list.isEmpty() ? QCoreApplication::translate(
+                                "tessadrive::port_status",
+                                "The port is closed. This computer has no serial port.")
+                          : QCoreApplication::translate(
+                                "tessadrive::port_status",
+                                "The port is closed. Type the number of the serial port "
+                                "to open; the serial ports on this computer are: %1.")
                                 .arg(list);
 }
 

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>tessadrive::DeviceUsers</name>
     <message>
-        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>Der virtuelle Roboter kann sein Gerät %1 nicht darauf überwachen, wann das Bedienfeld es öffnet und schließt: %2.</translation>
     </message>
 </context>
 <context>
@@ -43,62 +44,62 @@
     </message>
     <message>
         <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation type="unfinished" />
+        <translation>Steuert einen Roboter über eine serielle Leitung: Öffnen Sie seinen Port und senden Sie dann Fahrbefehle.</translation>
     </message>
     <message>
         <source>Sends %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Sendet %1: %2.</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
-        <translation type="unfinished" />
+        <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
     </message>
     <message>
         <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation type="unfinished" />
+        <translation>Schließt den seriellen Port. Es wird nichts gesendet: Der Roboter behält seinen letzten Befehl, senden Sie also zuerst „Stopp“.</translation>
     </message>
     <message>
         <source>the robot drives forward</source>
-        <translation type="unfinished" />
+        <translation>der Roboter fährt vorwärts</translation>
     </message>
     <message>
         <source>the robot drives backward</source>
-        <translation type="unfinished" />
+        <translation>der Roboter fährt rückwärts</translation>
     </message>
     <message>
         <source>the robot turns left</source>
-        <translation type="unfinished" />
+        <translation>der Roboter dreht nach links</translation>
     </message>
     <message>
         <source>the robot turns right</source>
-        <translation type="unfinished" />
+        <translation>der Roboter dreht nach rechts</translation>
     </message>
     <message>
         <source>the robot stops</source>
-        <translation type="unfinished" />
+        <translation>der Roboter hält an</translation>
     </message>
     <message>
         <source>%1 Keys: %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 Tasten: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
     <message>
         <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Der virtuelle Roboter konnte den Ordner für virtuelle Ports %1 nicht anlegen: %2.</translation>
     </message>
     <message>
         <source> The panel would not find the virtual robot there.</source>
-        <translation type="unfinished" />
+        <translation> Das Bedienfeld würde den virtuellen Roboter dort nicht finden.</translation>
     </message>
     <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
-        <translation type="unfinished" />
+        <translation>Der virtuelle Roboter konnte sein Gerät %1 nicht als %2 verknüpfen: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
-        <translation type="unfinished" />
+        <translation>Im Ordner für virtuelle Ports %1 ist kein Name für den virtuellen Roboter mehr frei: Entfernen Sie die Verknüpfungen dort, die nicht mehr verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -113,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weiterer.</numerusform>
+            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weitere.</numerusform>
         </translation>
     </message>
 </context>
@@ -123,58 +124,90 @@
     <name>tessadrive::PtyEndpoint</name>
     <message>
         <source>The virtual robot could not make a pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>Der virtuelle Roboter konnte kein Pseudo-Terminal anlegen: %1.</translation>
     </message>
     <message>
         <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Der virtuelle Roboter konnte sein Pseudo-Terminal %1 nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>Der virtuelle Roboter konnte die Leitungseinstellungen seines Pseudo-Terminals nicht überwachen: %1.</translation>
     </message>
     <message>
         <source>it was closed</source>
-        <translation type="unfinished" />
+        <translation>es wurde geschlossen</translation>
     </message>
     <message>
-        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>Das Pseudo-Terminal %1 des virtuellen Roboters funktioniert nicht mehr: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::RobotView</name>
     <message>
         <source>east</source>
-        <translation type="unfinished" />
+        <translation>Osten</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished" />
+        <translation>Nordosten</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished" />
+        <translation>Norden</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished" />
+        <translation>Nordwesten</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished" />
+        <translation>Westen</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished" />
+        <translation>Südwesten</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished" />
+        <translation>Süden</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished" />
+        <translation>Südosten</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Drückt gegen die linke Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Drückt gegen die rechte Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Drückt gegen die untere Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Drückt gegen die obere Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>%1 m von der linken Wand, %2 m vom unteren Rand, Richtung %3, aktueller Befehl: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>Kästchen zu %1 m</translation>
     </message>
 </context>
 <context>
@@ -221,23 +254,23 @@
     </message>
     <message>
         <source>Line: not set yet; it shows when the panel opens the port.</source>
-        <translation type="unfinished" />
+        <translation>Leitung: noch nicht eingestellt; sie erscheint, wenn das Bedienfeld den Port öffnet.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
-        <translation type="unfinished" />
+        <translation>Den Roboter wieder in die Mitte des Bodens setzen und seine Spur löschen</translation>
     </message>
     <message>
         <source>Last commands</source>
-        <translation type="unfinished" />
+        <translation>Letzte Befehle</translation>
     </message>
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
-        <translation type="unfinished" />
+        <translation>Das Bedienfeld hat den Port geöffnet. Der Port ist %1, verknüpft als %2.</translation>
     </message>
 </context>
 <context>
@@ -324,23 +357,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
         <translation>Die Leitungseinstellungen „%1“ sind ungültig: %2. Sie werden als Geschwindigkeit, Parität, Datenbits und Stoppbits geschrieben, zum Beispiel „9600,N,8,1“.</translation>
     </message>
     <message>
-        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
         <translation>die Geschwindigkeit „%1“ ist keine ganze Zahl von Bit pro Sekunde zwischen 1 und %2</translation>
     </message>
     <message>
-        <source>the parity "%1" is not one of N, E, O, M or S</source>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
         <translation>die Parität „%1“ ist keine von N, E, O, M oder S</translation>
     </message>
     <message>
-        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
         <translation>die Datenbits „%1“ sind nicht 5, 6, 7 oder 8</translation>
     </message>
     <message>
-        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
         <translation>die Stoppbits „%1“ sind nicht 1, 1.5 oder 2</translation>
     </message>
     <message>
@@ -363,11 +396,11 @@
         <translation>Port %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
         <translation>Sie dürfen %1 nicht öffnen: Bitten Sie den Administrator des Computers um Zugriff auf das Gerät.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>Sie dürfen %1 nicht öffnen: Er gehört der Gruppe „%2“. Treten Sie ihr mit „sudo usermod -aG %2 $USER“ bei, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
@@ -383,7 +416,7 @@
         <translation>%1 wird von einem anderen Programm verwendet (%2): Schließen Sie es und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
         <translation>%1 ist von einem beendeten Programm gesperrt, das seine Sperrdatei %2 zurückgelassen hat: Entfernen Sie diese Datei („sudo rm %2“) und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
@@ -427,78 +460,78 @@
         <translation>Die Portnummer lässt sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Schließen“.</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be sent as one byte.</source>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
         <translation>Das Zeichen „%1“ kann nicht als ein einzelnes Byte gesendet werden.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
-        <translation type="unfinished" />
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Sie dürfen %1 nicht öffnen: Er ist das Terminal eines anderen Benutzers, kein serieller Port. Geben Sie stattdessen die Nummer des Ports Ihres Roboters ein.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist noch von einem beendeten Programm für die exklusive Nutzung markiert, und kein Programm hat ihn geöffnet: Starten Sie das Programm, das den Port anbietet, neu und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist noch von einem beendeten Programm für die exklusive Nutzung markiert, und kein Programm hat ihn geöffnet: Ziehen Sie das Gerät ab, stecken Sie es wieder ein und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
         <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation type="unfinished" />
+        <translation>%1 hat die Leitungseinstellungen %2 nicht übernommen: Er arbeitet mit %3, daher kann das Gerät nicht mit den gewünschten Einstellungen arbeiten.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/tty, das Terminal des Programms, das es gerade öffnet. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/ptmx, das ein neues Pseudo-Terminal anlegt, das niemand liest. Lassen Sie die Verknüpfung auf das Gerät zeigen, das ein Roboterprogramm anbietet, etwa /dev/pts/3.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
     <message>
-        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation type="unfinished" />
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 ist kein Port eines Roboters: Er ist das Terminal einer laufenden Sitzung (%2, Prozess %3), und das Bedienfeld schreibt nie in ein Terminal, das jemand benutzt. Wenn das Programm, das den Port angeboten hat, beendet ist, entfernen Sie seine Verknüpfung %4.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung führt in eine Schleife von Verknüpfungen. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
-        <translation type="unfinished" />
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 kann nicht verwendet werden: Seine Verknüpfung führt durch einen Ordner, den Sie nicht betreten dürfen. Lassen Sie die Verknüpfung auf ein Gerät zeigen, das Sie verwenden dürfen, oder bitten Sie den Administrator des Computers um Zugriff auf diesen Ordner.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
-        <translation type="unfinished" />
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>Der Ordner für virtuelle Ports %1 kann nicht gelesen werden, daher wird keiner seiner Ports gezählt: Machen Sie %2 mit „chmod 700 %2“ für sich lesbar.</translation>
     </message>
     <message>
-        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation type="unfinished" />
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 hat den Befehl „%2“ nicht innerhalb von %3 ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_news</name>
     <message>
         <source>The panel opened the port.</source>
-        <translation type="unfinished" />
+        <translation>Das Bedienfeld hat den Port geöffnet.</translation>
     </message>
     <message>
         <source>The panel closed the port.</source>
-        <translation type="unfinished" />
+        <translation>Das Bedienfeld hat den Port geschlossen.</translation>
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation type="unfinished" />
+        <translation>Das Bedienfeld hat den Port geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>"%1"</source>
-        <extracomment>The user's text, quoted inside a sentence.</extracomment>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -515,6 +548,29 @@
     </message>
 </context>
 <context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Serielle Ports: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>Port %1, %2, ist mit %3 geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>Der Port ist geschlossen. Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -525,7 +581,7 @@
         <translation>Der Ordner für virtuelle Ports %1 wird nicht verwendet: Er gehört einem anderen Benutzer.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
         <translation>Der Ordner für virtuelle Ports %1 wird nicht verwendet: Andere Benutzer dürfen in ihn schreiben; machen Sie ihn mit „chmod 700 %1“ privat.</translation>
     </message>
     <message>
@@ -564,16 +620,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel's Port No. box and click Open.
+Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -607,15 +663,15 @@ Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet.
 seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
-"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“,
 „12:00:01.300 0x41 ignoriert“), und jede Änderung der Leitungseinstellungen, mit der
 Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests; braucht keine Anzeige.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
         <translation>Das Bedienfeld zählt die Verknüpfung %1 des virtuellen Roboters nicht zu seinen Ports, daher wurde der virtuelle Roboter beendet.</translation>
     </message>
     <message>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>tessadrive::DeviceUsers</name>
     <message>
-        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>Il robot virtuale non può controllare il suo dispositivo %1 per sapere quando il pannello lo apre e lo chiude: %2.</translation>
     </message>
 </context>
 <context>
@@ -43,62 +44,62 @@
     </message>
     <message>
         <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation type="unfinished" />
+        <translation>Guida un robot tramite una linea seriale: apri la sua porta, poi invia i comandi di guida.</translation>
     </message>
     <message>
         <source>Sends %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Invia %1: %2.</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
-        <translation type="unfinished" />
+        <translation>Apre la porta seriale il cui numero è nella casella.</translation>
     </message>
     <message>
         <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation type="unfinished" />
+        <translation>Chiude la porta seriale. Non invia nulla: il robot mantiene l’ultimo comando, quindi invia prima «Stop».</translation>
     </message>
     <message>
         <source>the robot drives forward</source>
-        <translation type="unfinished" />
+        <translation>il robot va avanti</translation>
     </message>
     <message>
         <source>the robot drives backward</source>
-        <translation type="unfinished" />
+        <translation>il robot va indietro</translation>
     </message>
     <message>
         <source>the robot turns left</source>
-        <translation type="unfinished" />
+        <translation>il robot gira a sinistra</translation>
     </message>
     <message>
         <source>the robot turns right</source>
-        <translation type="unfinished" />
+        <translation>il robot gira a destra</translation>
     </message>
     <message>
         <source>the robot stops</source>
-        <translation type="unfinished" />
+        <translation>il robot si ferma</translation>
     </message>
     <message>
         <source>%1 Keys: %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 Tasti: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
     <message>
         <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Il robot virtuale non ha potuto creare la cartella delle porte virtuali %1: %2.</translation>
     </message>
     <message>
         <source> The panel would not find the virtual robot there.</source>
-        <translation type="unfinished" />
+        <translation> Il pannello non vi troverebbe il robot virtuale.</translation>
     </message>
     <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
-        <translation type="unfinished" />
+        <translation>Il robot virtuale non ha potuto collegare il suo dispositivo %1 come %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
-        <translation type="unfinished" />
+        <translation>La cartella delle porte virtuali %1 non ha più nomi liberi per il robot virtuale: rimuovi i collegamenti che non si usano più.</translation>
     </message>
 </context>
 <context>
@@ -113,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Non esiste la porta %1. Le porte seriali di questo computer sono: %2 e %Ln altra.</numerusform>
+            <numerusform>Non esiste la porta %1. Le porte seriali di questo computer sono: %2 e altre %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -123,58 +124,90 @@
     <name>tessadrive::PtyEndpoint</name>
     <message>
         <source>The virtual robot could not make a pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>Il robot virtuale non ha potuto creare uno pseudo-terminale: %1.</translation>
     </message>
     <message>
         <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Il robot virtuale non ha potuto aprire il suo pseudo-terminale %1: %2.</translation>
     </message>
     <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>Il robot virtuale non ha potuto controllare le impostazioni di linea del suo pseudo-terminale: %1.</translation>
     </message>
     <message>
         <source>it was closed</source>
-        <translation type="unfinished" />
+        <translation>è stato chiuso</translation>
     </message>
     <message>
-        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>Lo pseudo-terminale %1 del robot virtuale ha smesso di funzionare: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::RobotView</name>
     <message>
         <source>east</source>
-        <translation type="unfinished" />
+        <translation>est</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished" />
+        <translation>nord-est</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished" />
+        <translation>nord</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished" />
+        <translation>nord-ovest</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished" />
+        <translation>ovest</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished" />
+        <translation>sud-ovest</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished" />
+        <translation>sud</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished" />
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Spinge contro la parete sinistra: gira o torna indietro.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Spinge contro la parete destra: gira o torna indietro.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Spinge contro la parete in basso: gira o torna indietro.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Spinge contro la parete in alto: gira o torna indietro.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>a %1 m dalla parete sinistra, a %2 m dal basso, direzione %3, comando in corso: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>quadrati da %1 m</translation>
     </message>
 </context>
 <context>
@@ -221,23 +254,23 @@
     </message>
     <message>
         <source>Line: not set yet; it shows when the panel opens the port.</source>
-        <translation type="unfinished" />
+        <translation>Linea: non ancora impostata; compare quando il pannello apre la porta.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished" />
+        <translation>Riposiziona</translation>
     </message>
     <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
-        <translation type="unfinished" />
+        <translation>Rimettere il robot al centro del pavimento e cancellarne la traccia</translation>
     </message>
     <message>
         <source>Last commands</source>
-        <translation type="unfinished" />
+        <translation>Ultimi comandi</translation>
     </message>
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
-        <translation type="unfinished" />
+        <translation>Il pannello ha aperto la porta. La porta è %1, collegata come %2.</translation>
     </message>
 </context>
 <context>
@@ -324,23 +357,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
         <translation>Le impostazioni di linea «%1» non sono valide: %2. Si scrivono come velocità, parità, bit di dati e bit di stop, per esempio «9600,N,8,1».</translation>
     </message>
     <message>
-        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
         <translation>la velocità «%1» non è un numero intero di bit al secondo tra 1 e %2</translation>
     </message>
     <message>
-        <source>the parity "%1" is not one of N, E, O, M or S</source>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
         <translation>la parità «%1» non è né N, né E, né O, né M, né S</translation>
     </message>
     <message>
-        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
         <translation>i bit di dati «%1» non sono 5, 6, 7 o 8</translation>
     </message>
     <message>
-        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
         <translation>i bit di stop «%1» non sono 1, 1.5 o 2</translation>
     </message>
     <message>
@@ -363,11 +396,11 @@
         <translation>la porta %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
         <translation>Non hai il permesso di aprire %1: chiedi all’amministratore del computer l’accesso al dispositivo.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>Non hai il permesso di aprire %1: appartiene al gruppo «%2». Entra nel gruppo con «sudo usermod -aG %2 $USER», poi esci dalla sessione e rientra.</translation>
     </message>
     <message>
@@ -383,7 +416,7 @@
         <translation>%1 è in uso da parte di un altro programma (%2): chiudilo, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
         <translation>%1 è bloccata da un programma terminato che ha lasciato il suo file di lock %2: rimuovi quel file («sudo rm %2»), poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
@@ -427,78 +460,78 @@
         <translation>Il numero di porta non può cambiare mentre la porta %1 è aperta: fai prima clic su «Chiudi».</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be sent as one byte.</source>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
         <translation>Il carattere «%1» non può essere inviato come un singolo byte.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
-        <translation type="unfinished" />
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Non hai il permesso di aprire %1: è il terminale di un altro utente, non una porta seriale. Digita invece il numero della porta del tuo robot.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 è ancora contrassegnata per l’uso esclusivo da un programma terminato, e nessun programma la tiene aperta: riavvia il programma che offre la porta, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 è ancora contrassegnata per l’uso esclusivo da un programma terminato, e nessun programma la tiene aperta: scollega il dispositivo e ricollegalo, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
         <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation type="unfinished" />
+        <translation>%1 non ha accettato le impostazioni di linea %2: funziona a %3, quindi il dispositivo non può lavorare con le impostazioni richieste.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 non è una porta seriale: il suo collegamento punta a /dev/tty, il terminale di qualunque programma lo apra. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation type="unfinished" />
+        <translation>%1 non è una porta seriale: il suo collegamento punta a /dev/ptmx, che crea un nuovo pseudo-terminale che nessuno legge. Fai puntare il collegamento al dispositivo offerto da un programma per robot, per esempio /dev/pts/3.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 non è una porta seriale: il suo collegamento punta a una console, un terminale dove le persone accedono. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
     <message>
-        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation type="unfinished" />
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 non è la porta di un robot: è il terminale di una sessione in uso (%2, processo %3), e il pannello non scrive mai in un terminale che qualcuno sta usando. Se il programma che offriva la porta è terminato, rimuovi il suo collegamento %4.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 non è una porta seriale: il suo collegamento porta a un ciclo di collegamenti. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
-        <translation type="unfinished" />
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 non si può usare: il suo collegamento passa per una cartella in cui non hai il permesso di entrare. Fai puntare il collegamento a un dispositivo che puoi usare, o chiedi all’amministratore del computer l’accesso a quella cartella.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
-        <translation type="unfinished" />
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>La cartella delle porte virtuali %1 non si può leggere, quindi nessuna delle sue porte viene contata: rendi %2 leggibile per te con «chmod 700 %2».</translation>
     </message>
     <message>
-        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation type="unfinished" />
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 non ha accettato il comando «%2» entro %3 ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_news</name>
     <message>
         <source>The panel opened the port.</source>
-        <translation type="unfinished" />
+        <translation>Il pannello ha aperto la porta.</translation>
     </message>
     <message>
         <source>The panel closed the port.</source>
-        <translation type="unfinished" />
+        <translation>Il pannello ha chiuso la porta.</translation>
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation type="unfinished" />
+        <translation>Il pannello ha chiuso la porta mentre il robot eseguiva «%1»; un robot reale continuerebbe a muoversi.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>"%1"</source>
-        <extracomment>The user's text, quoted inside a sentence.</extracomment>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -515,6 +548,29 @@
     </message>
 </context>
 <context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Questo computer non ha porte seriali.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Porte seriali: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>La porta %1, %2, è aperta a %3.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>La porta è chiusa. Questo computer non ha porte seriali.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -525,7 +581,7 @@
         <translation>La cartella delle porte virtuali %1 non viene usata: appartiene a un altro utente.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
         <translation>La cartella delle porte virtuali %1 non viene usata: altri utenti possono scriverci; rendila privata con «chmod 700 %1».</translation>
     </message>
     <message>
@@ -564,16 +620,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel's Port No. box and click Open.
+Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -587,7 +643,7 @@ Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
 
 Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali
 ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ...
-se quel nome è già usato; un collegamento lasciato da un'esecuzione precedente terminata
+se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata
 male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per
 primo, sullo standard output e nella sua finestra:
   Robot virtuale pronto sulla porta N (DISPOSITIVO)
@@ -597,7 +653,7 @@ Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a 
 F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al
 successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 
-La sua finestra mostra il robot dall'alto su un pavimento a griglia con la sua traccia,
+La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia,
 gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea
 scelte dal pannello, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe
 solo dati senza senso.
@@ -606,15 +662,15 @@ Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la s
 finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
-"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti»,
-«12:00:01.300 0x41 ignorato») e ogni cambio delle impostazioni di linea, con l'avviso se
+«12:00:01.300 0x41 ignorato») e ogni cambio delle impostazioni di linea, con l&apos;avviso se
 non sono 9600 8N1. Per script e test; non serve un display.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
         <translation>Il pannello non conta il collegamento %1 del robot virtuale tra le sue porte, quindi il robot virtuale è terminato.</translation>
     </message>
     <message>

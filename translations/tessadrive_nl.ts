@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
     <name>tessadrive::DeviceUsers</name>
     <message>
-        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>De virtuele robot kan zijn apparaat %1 niet volgen om te zien wanneer het paneel het opent en sluit: %2.</translation>
     </message>
 </context>
 <context>
@@ -43,62 +44,62 @@
     </message>
     <message>
         <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation type="unfinished" />
+        <translation>Bestuurt een robot via een seriële lijn: open de poort en verstuur dan rijopdrachten.</translation>
     </message>
     <message>
         <source>Sends %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Verstuurt %1: %2.</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
-        <translation type="unfinished" />
+        <translation>Opent de seriële poort waarvan het nummer in het vak staat.</translation>
     </message>
     <message>
         <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation type="unfinished" />
+        <translation>Sluit de seriële poort. Er wordt niets verzonden: de robot houdt zijn laatste opdracht aan, dus verstuur eerst “Stop”.</translation>
     </message>
     <message>
         <source>the robot drives forward</source>
-        <translation type="unfinished" />
+        <translation>de robot rijdt vooruit</translation>
     </message>
     <message>
         <source>the robot drives backward</source>
-        <translation type="unfinished" />
+        <translation>de robot rijdt achteruit</translation>
     </message>
     <message>
         <source>the robot turns left</source>
-        <translation type="unfinished" />
+        <translation>de robot draait naar links</translation>
     </message>
     <message>
         <source>the robot turns right</source>
-        <translation type="unfinished" />
+        <translation>de robot draait naar rechts</translation>
     </message>
     <message>
         <source>the robot stops</source>
-        <translation type="unfinished" />
+        <translation>de robot stopt</translation>
     </message>
     <message>
         <source>%1 Keys: %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 Toetsen: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
     <message>
         <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>De virtuele robot kon de map voor virtuele poorten %1 niet maken: %2.</translation>
     </message>
     <message>
         <source> The panel would not find the virtual robot there.</source>
-        <translation type="unfinished" />
+        <translation> Het paneel zou de virtuele robot daar niet vinden.</translation>
     </message>
     <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
-        <translation type="unfinished" />
+        <translation>De virtuele robot kon zijn apparaat %1 niet koppelen als %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
-        <translation type="unfinished" />
+        <translation>De map voor virtuele poorten %1 heeft geen vrije naam meer voor de virtuele robot: verwijder de koppelingen daar die niet meer worden gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -113,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Er is geen poort %1. De seriële poorten van deze computer zijn: %2 en nog %Ln.</numerusform>
+            <numerusform>Er is geen poort %1. De seriële poorten van deze computer zijn: %2 en nog %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -123,58 +124,90 @@
     <name>tessadrive::PtyEndpoint</name>
     <message>
         <source>The virtual robot could not make a pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>De virtuele robot kon geen pseudoterminal maken: %1.</translation>
     </message>
     <message>
         <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>De virtuele robot kon zijn pseudoterminal %1 niet openen: %2.</translation>
     </message>
     <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>De virtuele robot kon de lijninstellingen van zijn pseudoterminal niet volgen: %1.</translation>
     </message>
     <message>
         <source>it was closed</source>
-        <translation type="unfinished" />
+        <translation>hij is gesloten</translation>
     </message>
     <message>
-        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>De pseudoterminal %1 van de virtuele robot werkt niet meer: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::RobotView</name>
     <message>
         <source>east</source>
-        <translation type="unfinished" />
+        <translation>oost</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished" />
+        <translation>noordoost</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished" />
+        <translation>noord</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished" />
+        <translation>noordwest</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished" />
+        <translation>west</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished" />
+        <translation>zuidwest</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished" />
+        <translation>zuid</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished" />
+        <translation>zuidoost</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Duwt tegen de linkerwand: draai of rijd achteruit.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Duwt tegen de rechterwand: draai of rijd achteruit.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Duwt tegen de onderwand: draai of rijd achteruit.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Duwt tegen de bovenwand: draai of rijd achteruit.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>%1 m van de linkerwand, %2 m van de onderkant, richting %3, huidige opdracht: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Vloer</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>vakken van %1 m</translation>
     </message>
 </context>
 <context>
@@ -221,23 +254,23 @@
     </message>
     <message>
         <source>Line: not set yet; it shows when the panel opens the port.</source>
-        <translation type="unfinished" />
+        <translation>Lijn: nog niet ingesteld; verschijnt wanneer het paneel de poort opent.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished" />
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
-        <translation type="unfinished" />
+        <translation>De robot weer midden op de vloer zetten en zijn spoor wissen</translation>
     </message>
     <message>
         <source>Last commands</source>
-        <translation type="unfinished" />
+        <translation>Laatste opdrachten</translation>
     </message>
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
-        <translation type="unfinished" />
+        <translation>Het paneel heeft de poort geopend. De poort is %1, gekoppeld als %2.</translation>
     </message>
 </context>
 <context>
@@ -324,23 +357,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
         <translation>De lijninstellingen “%1” zijn ongeldig: %2. Ze worden geschreven als snelheid, pariteit, databits en stopbits, bijvoorbeeld “9600,N,8,1”.</translation>
     </message>
     <message>
-        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
         <translation>de snelheid “%1” is geen geheel aantal bits per seconde tussen 1 en %2</translation>
     </message>
     <message>
-        <source>the parity "%1" is not one of N, E, O, M or S</source>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
         <translation>de pariteit “%1” is niet N, E, O, M of S</translation>
     </message>
     <message>
-        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
         <translation>de databits “%1” zijn niet 5, 6, 7 of 8</translation>
     </message>
     <message>
-        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
         <translation>de stopbits “%1” zijn niet 1, 1.5 of 2</translation>
     </message>
     <message>
@@ -363,11 +396,11 @@
         <translation>poort %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
         <translation>U mag %1 niet openen: vraag de beheerder van de computer om toegang tot het apparaat.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>U mag %1 niet openen: deze hoort bij de groep “%2”. Word lid met “sudo usermod -aG %2 $USER” en meld u daarna af en weer aan.</translation>
     </message>
     <message>
@@ -383,7 +416,7 @@
         <translation>%1 is in gebruik door een ander programma (%2): sluit het en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
         <translation>%1 is vergrendeld door een programma dat is beëindigd en zijn lockbestand %2 heeft achtergelaten: verwijder dat bestand (“sudo rm %2”) en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
@@ -427,78 +460,78 @@
         <translation>Het poortnummer kan niet veranderen zolang poort %1 open is: klik eerst op “Sluiten”.</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be sent as one byte.</source>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
         <translation>Het teken “%1” kan niet als één byte worden verzonden.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
-        <translation type="unfinished" />
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>U mag %1 niet openen: het is de terminal van een andere gebruiker, geen seriële poort. Typ in plaats daarvan het nummer van de poort van uw robot.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: start het programma dat de poort aanbiedt opnieuw en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: koppel het apparaat los, sluit het weer aan en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
         <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation type="unfinished" />
+        <translation>%1 nam de lijninstellingen %2 niet over: hij werkt op %3, dus het apparaat kan niet met de gevraagde instellingen werken.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van welk programma hem ook opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt die niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
-        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation type="unfinished" />
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 is geen poort van een robot: het is de terminal van een sessie die in gebruik is (%2, proces %3), en het paneel schrijft nooit in een terminal die iemand gebruikt. Als het programma dat de poort aanbood is beëindigd, verwijder dan zijn koppeling %4.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen seriële poort: de koppeling leidt naar een lus van koppelingen. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
-        <translation type="unfinished" />
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 kan niet worden gebruikt: de koppeling loopt door een map die u niet mag openen. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
-        <translation type="unfinished" />
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>De map voor virtuele poorten %1 kan niet worden gelezen, dus worden de poorten erin niet meegeteld: maak %2 leesbaar voor uzelf met “chmod 700 %2”.</translation>
     </message>
     <message>
-        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation type="unfinished" />
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 nam de opdracht “%2” niet binnen %3 ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_news</name>
     <message>
         <source>The panel opened the port.</source>
-        <translation type="unfinished" />
+        <translation>Het paneel heeft de poort geopend.</translation>
     </message>
     <message>
         <source>The panel closed the port.</source>
-        <translation type="unfinished" />
+        <translation>Het paneel heeft de poort gesloten.</translation>
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation type="unfinished" />
+        <translation>Het paneel heeft de poort gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>"%1"</source>
-        <extracomment>The user's text, quoted inside a sentence.</extracomment>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -515,6 +548,29 @@
     </message>
 </context>
 <context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Deze computer heeft geen seriële poort.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Seriële poorten: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>Poort %1, %2, is open op %3.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>De poort is gesloten. Deze computer heeft geen seriële poort.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -525,7 +581,7 @@
         <translation>De map voor virtuele poorten %1 wordt niet gebruikt: hij is van een andere gebruiker.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
         <translation>De map voor virtuele poorten %1 wordt niet gebruikt: andere gebruikers mogen erin schrijven; maak hem privé met “chmod 700 %1”.</translation>
     </message>
     <message>
@@ -564,16 +620,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel's Port No. box and click Open.
+Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -606,15 +662,15 @@ Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster
 Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
-"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”,
 “12:00:01.300 0x41 genegeerd”) en elke wijziging van de lijninstellingen, met de
 waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests; heeft geen scherm nodig.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
         <translation>Het paneel telt de koppeling %1 van de virtuele robot niet mee als poort, dus is de virtuele robot gestopt.</translation>
     </message>
     <message>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>tessadrive::DeviceUsers</name>
     <message>
-        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>O robô virtual não consegue acompanhar o dispositivo dele %1 para saber quando o painel o abre e o fecha: %2.</translation>
     </message>
 </context>
 <context>
@@ -43,62 +44,62 @@
     </message>
     <message>
         <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation type="unfinished" />
+        <translation>Conduz um robô por uma linha serial: abra a porta dele e depois envie comandos de condução.</translation>
     </message>
     <message>
         <source>Sends %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Envia %1: %2.</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
-        <translation type="unfinished" />
+        <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
     <message>
         <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation type="unfinished" />
+        <translation>Fecha a porta serial. Não envia nada: o robô mantém o último comando, então envie “Parar” antes.</translation>
     </message>
     <message>
         <source>the robot drives forward</source>
-        <translation type="unfinished" />
+        <translation>o robô anda para a frente</translation>
     </message>
     <message>
         <source>the robot drives backward</source>
-        <translation type="unfinished" />
+        <translation>o robô anda para trás</translation>
     </message>
     <message>
         <source>the robot turns left</source>
-        <translation type="unfinished" />
+        <translation>o robô vira à esquerda</translation>
     </message>
     <message>
         <source>the robot turns right</source>
-        <translation type="unfinished" />
+        <translation>o robô vira à direita</translation>
     </message>
     <message>
         <source>the robot stops</source>
-        <translation type="unfinished" />
+        <translation>o robô para</translation>
     </message>
     <message>
         <source>%1 Keys: %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 Teclas: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
     <message>
         <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>O robô virtual não conseguiu criar a pasta de portas virtuais %1: %2.</translation>
     </message>
     <message>
         <source> The panel would not find the virtual robot there.</source>
-        <translation type="unfinished" />
+        <translation> O painel não encontraria o robô virtual lá.</translation>
     </message>
     <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
-        <translation type="unfinished" />
+        <translation>O robô virtual não conseguiu vincular o dispositivo dele %1 como %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
-        <translation type="unfinished" />
+        <translation>A pasta de portas virtuais %1 não tem nenhum nome livre para o robô virtual: remova os links de lá que não são mais usados.</translation>
     </message>
 </context>
 <context>
@@ -113,9 +114,9 @@
     </message>
     <message numerus="yes">
         <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
+            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -123,58 +124,90 @@
     <name>tessadrive::PtyEndpoint</name>
     <message>
         <source>The virtual robot could not make a pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>O robô virtual não conseguiu criar um pseudoterminal: %1.</translation>
     </message>
     <message>
         <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>O robô virtual não conseguiu abrir o pseudoterminal dele %1: %2.</translation>
     </message>
     <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>O robô virtual não conseguiu acompanhar as configurações de linha do pseudoterminal dele: %1.</translation>
     </message>
     <message>
         <source>it was closed</source>
-        <translation type="unfinished" />
+        <translation>ele foi fechado</translation>
     </message>
     <message>
-        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>O pseudoterminal %1 do robô virtual parou de funcionar: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::RobotView</name>
     <message>
         <source>east</source>
-        <translation type="unfinished" />
+        <translation>leste</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished" />
+        <translation>nordeste</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished" />
+        <translation>norte</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished" />
+        <translation>noroeste</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished" />
+        <translation>oeste</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished" />
+        <translation>sudoeste</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished" />
+        <translation>sul</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished" />
+        <translation>sudeste</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Empurrando a parede esquerda: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Empurrando a parede direita: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Empurrando a parede de baixo: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Empurrando a parede de cima: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>a %1 m da parede esquerda, a %2 m da parte de baixo, rumo %3, comando atual: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Piso</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>quadrados de %1 m</translation>
     </message>
 </context>
 <context>
@@ -221,23 +254,23 @@
     </message>
     <message>
         <source>Line: not set yet; it shows when the panel opens the port.</source>
-        <translation type="unfinished" />
+        <translation>Linha: ainda não configurada; aparece quando o painel abre a porta.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished" />
+        <translation>Reposicionar</translation>
     </message>
     <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
-        <translation type="unfinished" />
+        <translation>Colocar o robô de novo no centro do piso e apagar o rastro dele</translation>
     </message>
     <message>
         <source>Last commands</source>
-        <translation type="unfinished" />
+        <translation>Últimos comandos</translation>
     </message>
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
-        <translation type="unfinished" />
+        <translation>O painel está com a porta aberta. A porta é %1, vinculada como %2.</translation>
     </message>
 </context>
 <context>
@@ -324,23 +357,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
         <translation>As configurações de linha “%1” não são válidas: %2. Elas são escritas como velocidade, paridade, bits de dados e bits de parada, por exemplo “9600,N,8,1”.</translation>
     </message>
     <message>
-        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
         <translation>a velocidade “%1” não é um número inteiro de bits por segundo entre 1 e %2</translation>
     </message>
     <message>
-        <source>the parity "%1" is not one of N, E, O, M or S</source>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
         <translation>a paridade “%1” não é N, E, O, M nem S</translation>
     </message>
     <message>
-        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
         <translation>os bits de dados “%1” não são 5, 6, 7 nem 8</translation>
     </message>
     <message>
-        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
         <translation>os bits de parada “%1” não são 1, 1.5 nem 2</translation>
     </message>
     <message>
@@ -363,11 +396,11 @@
         <translation>a porta %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
         <translation>Você não tem permissão para abrir %1: peça acesso ao dispositivo ao administrador do computador.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>Você não tem permissão para abrir %1: ela pertence ao grupo “%2”. Entre no grupo com “sudo usermod -aG %2 $USER” e depois saia da sessão e entre de novo.</translation>
     </message>
     <message>
@@ -383,7 +416,7 @@
         <translation>%1 está em uso por outro programa (%2): feche-o e clique em “Abrir” novamente.</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
         <translation>%1 está bloqueada por um programa que terminou e deixou para trás o arquivo de trava %2: remova esse arquivo (“sudo rm %2”) e clique em “Abrir” novamente.</translation>
     </message>
     <message>
@@ -427,78 +460,78 @@
         <translation>O número da porta não pode mudar enquanto a porta %1 estiver aberta: clique primeiro em “Fechar”.</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be sent as one byte.</source>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
         <translation>O caractere “%1” não pode ser enviado como um único byte.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
-        <translation type="unfinished" />
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Você não tem permissão para abrir %1: é o terminal de outro usuário, não uma porta serial. Digite em vez disso o número da porta do seu robô.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a tem aberta: reinicie o programa que oferece a porta e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a tem aberta: desconecte o dispositivo, conecte-o de novo e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation type="unfinished" />
+        <translation>%1 não aceitou as configurações de linha %2: ela funciona em %3, por isso o dispositivo não consegue trabalhar com as configurações pedidas.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 não é uma porta serial: o link dela aponta para /dev/tty, o terminal de qualquer programa que o abra. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation type="unfinished" />
+        <translation>%1 não é uma porta serial: o link dela aponta para /dev/ptmx, que cria um pseudoterminal novo que ninguém lê. Faça o link apontar para o dispositivo que um programa de robô oferece, por exemplo /dev/pts/3.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 não é uma porta serial: o link dela aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
-        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation type="unfinished" />
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 não é a porta de um robô: é o terminal de uma sessão em uso (%2, processo %3), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova o link dele %4.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 não é uma porta serial: o link dela leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
-        <translation type="unfinished" />
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 não pode ser usada: o link dela passa por uma pasta em que você não tem permissão para entrar. Faça o link apontar para um dispositivo que você possa usar, ou peça acesso a essa pasta ao administrador do computador.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
-        <translation type="unfinished" />
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>A pasta de portas virtuais %1 não pode ser lida, por isso nenhuma das portas dela é contada: torne %2 legível para você com “chmod 700 %2”.</translation>
     </message>
     <message>
-        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation type="unfinished" />
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 não aceitou o comando “%2” em %3 ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_news</name>
     <message>
         <source>The panel opened the port.</source>
-        <translation type="unfinished" />
+        <translation>O painel abriu a porta.</translation>
     </message>
     <message>
         <source>The panel closed the port.</source>
-        <translation type="unfinished" />
+        <translation>O painel fechou a porta.</translation>
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation type="unfinished" />
+        <translation>O painel fechou a porta enquanto o robô executava “%1”; um robô real continuaria andando.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>"%1"</source>
-        <extracomment>The user's text, quoted inside a sentence.</extracomment>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -515,6 +548,29 @@
     </message>
 </context>
 <context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Portas seriais: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>A porta %1, %2, está aberta em %3.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>A porta está fechada. Este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -525,7 +581,7 @@
         <translation>A pasta de portas virtuais %1 não é usada: ela pertence a outro usuário.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
         <translation>A pasta de portas virtuais %1 não é usada: outros usuários podem escrever nela; torne-a privada com “chmod 700 %1”.</translation>
     </message>
     <message>
@@ -564,16 +620,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel's Port No. box and click Open.
+Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -605,15 +661,15 @@ Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela d
 Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
-"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
 “12:00:01.300 0x41 ignorado”) e cada mudança das configurações de linha, com o aviso
 quando não são 9600 8N1. Para scripts e testes; não precisa de tela.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
         <translation>O painel não conta o link %1 do robô virtual entre as portas dele, por isso o robô virtual terminou.</translation>
     </message>
     <message>

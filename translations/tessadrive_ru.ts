@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>tessadrive::DeviceUsers</name>
     <message>
-        <source>The virtual robot cannot watch its device %1 for the panel's opening and closing: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>Виртуальный робот не может следить за своим устройством %1, чтобы знать, когда панель его открывает и закрывает: %2.</translation>
     </message>
 </context>
 <context>
@@ -43,62 +44,62 @@
     </message>
     <message>
         <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation type="unfinished" />
+        <translation>Управляет роботом по последовательной линии: откройте его порт, затем отправляйте команды движения.</translation>
     </message>
     <message>
         <source>Sends %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Отправляет %1: %2.</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
-        <translation type="unfinished" />
+        <translation>Открывает последовательный порт, номер которого указан в поле.</translation>
     </message>
     <message>
         <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation type="unfinished" />
+        <translation>Закрывает последовательный порт. Ничего не отправляет: робот продолжает выполнять последнюю команду, поэтому сначала отправьте «Стоп».</translation>
     </message>
     <message>
         <source>the robot drives forward</source>
-        <translation type="unfinished" />
+        <translation>робот едет вперёд</translation>
     </message>
     <message>
         <source>the robot drives backward</source>
-        <translation type="unfinished" />
+        <translation>робот едет назад</translation>
     </message>
     <message>
         <source>the robot turns left</source>
-        <translation type="unfinished" />
+        <translation>робот поворачивает влево</translation>
     </message>
     <message>
         <source>the robot turns right</source>
-        <translation type="unfinished" />
+        <translation>робот поворачивает вправо</translation>
     </message>
     <message>
         <source>the robot stops</source>
-        <translation type="unfinished" />
+        <translation>робот останавливается</translation>
     </message>
     <message>
         <source>%1 Keys: %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 Клавиши: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
     <message>
         <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Виртуальному роботу не удалось создать папку виртуальных портов %1: %2.</translation>
     </message>
     <message>
         <source> The panel would not find the virtual robot there.</source>
-        <translation type="unfinished" />
+        <translation> Панель не нашла бы там виртуального робота.</translation>
     </message>
     <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
-        <translation type="unfinished" />
+        <translation>Виртуальному роботу не удалось сделать ссылку %2 на своё устройство %1: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
-        <translation type="unfinished" />
+        <translation>В папке виртуальных портов %1 нет свободного имени для виртуального робота: удалите ссылки, которые больше не используются.</translation>
     </message>
 </context>
 <context>
@@ -113,10 +114,10 @@
     </message>
     <message numerus="yes">
         <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Порта %1 нет. Последовательные порты этого компьютера: %2 и ещё %Ln.</numerusform>
+            <numerusform>Порта %1 нет. Последовательные порты этого компьютера: %2 и ещё %Ln.</numerusform>
+            <numerusform>Порта %1 нет. Последовательные порты этого компьютера: %2 и ещё %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -124,58 +125,90 @@
     <name>tessadrive::PtyEndpoint</name>
     <message>
         <source>The virtual robot could not make a pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>Виртуальному роботу не удалось создать псевдотерминал: %1.</translation>
     </message>
     <message>
         <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Виртуальному роботу не удалось открыть свой псевдотерминал %1: %2.</translation>
     </message>
     <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
-        <translation type="unfinished" />
+        <translation>Виртуальному роботу не удалось следить за параметрами линии своего псевдотерминала: %1.</translation>
     </message>
     <message>
         <source>it was closed</source>
-        <translation type="unfinished" />
+        <translation>он был закрыт</translation>
     </message>
     <message>
-        <source>The virtual robot's pseudo-terminal %1 stopped working: %2.</source>
-        <translation type="unfinished" />
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>Псевдотерминал %1 виртуального робота перестал работать: %2.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::RobotView</name>
     <message>
         <source>east</source>
-        <translation type="unfinished" />
+        <translation>восток</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished" />
+        <translation>северо-восток</translation>
     </message>
     <message>
         <source>north</source>
-        <translation type="unfinished" />
+        <translation>север</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished" />
+        <translation>северо-запад</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished" />
+        <translation>запад</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished" />
+        <translation>юго-запад</translation>
     </message>
     <message>
         <source>south</source>
-        <translation type="unfinished" />
+        <translation>юг</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished" />
+        <translation>юго-восток</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Упирается в левую стену: поверните или отъедьте назад.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Упирается в правую стену: поверните или отъедьте назад.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Упирается в нижнюю стену: поверните или отъедьте назад.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Упирается в верхнюю стену: поверните или отъедьте назад.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>%1 м от левой стены, %2 м от нижнего края, курс: %3, текущая команда: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>клетки по %1 м</translation>
     </message>
 </context>
 <context>
@@ -222,23 +255,23 @@
     </message>
     <message>
         <source>Line: not set yet; it shows when the panel opens the port.</source>
-        <translation type="unfinished" />
+        <translation>Линия: ещё не настроена; появится, когда панель откроет порт.</translation>
     </message>
     <message>
         <source>Put back</source>
-        <translation type="unfinished" />
+        <translation>Вернуть на место</translation>
     </message>
     <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
-        <translation type="unfinished" />
+        <translation>Снова поставить робота в центр пола и стереть его след</translation>
     </message>
     <message>
         <source>Last commands</source>
-        <translation type="unfinished" />
+        <translation>Последние команды</translation>
     </message>
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
-        <translation type="unfinished" />
+        <translation>Панель открыла порт. Порт — %1, ссылка — %2.</translation>
     </message>
 </context>
 <context>
@@ -325,23 +358,23 @@
 <context>
     <name>tessadrive::line_settings</name>
     <message>
-        <source>The line settings "%1" are not valid: %2. They are written as speed, parity, data bits and stop bits, for example "9600,N,8,1".</source>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
         <translation>Параметры линии «%1» недопустимы: %2. Они записываются как скорость, чётность, биты данных и стоповые биты, например «9600,N,8,1».</translation>
     </message>
     <message>
-        <source>the speed "%1" is not a whole number of bits per second between 1 and %2</source>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
         <translation>скорость «%1» — не целое число бит в секунду от 1 до %2</translation>
     </message>
     <message>
-        <source>the parity "%1" is not one of N, E, O, M or S</source>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
         <translation>чётность «%1» — не одно из значений N, E, O, M, S</translation>
     </message>
     <message>
-        <source>the data bits "%1" are not 5, 6, 7 or 8</source>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
         <translation>биты данных «%1» — не 5, 6, 7 и не 8</translation>
     </message>
     <message>
-        <source>the stop bits "%1" are not 1, 1.5 or 2</source>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
         <translation>стоповые биты «%1» — не 1, 1.5 и не 2</translation>
     </message>
     <message>
@@ -364,11 +397,11 @@
         <translation>порт %1 (%2)</translation>
     </message>
     <message>
-        <source>You may not open %1: ask the computer's administrator for access to the device.</source>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
         <translation>Вам нельзя открыть %1: попросите администратора компьютера дать доступ к устройству.</translation>
     </message>
     <message>
-        <source>You may not open %1: it belongs to the group "%2". Join it with "sudo usermod -aG %2 $USER", then log out and in again.</source>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>Вам нельзя открыть %1: он принадлежит группе «%2». Вступите в неё командой «sudo usermod -aG %2 $USER», затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
@@ -384,7 +417,7 @@
         <translation>%1 занят другой программой (%2): закройте её, затем снова нажмите «Открыть».</translation>
     </message>
     <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file ("sudo rm %2"), then click Open again.</source>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
         <translation>%1 заблокирован завершившейся программой, которая оставила файл блокировки %2: удалите этот файл («sudo rm %2»), затем снова нажмите «Открыть».</translation>
     </message>
     <message>
@@ -428,78 +461,78 @@
         <translation>Номер порта нельзя изменить, пока порт %1 открыт: сначала нажмите «Закрыть».</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be sent as one byte.</source>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
         <translation>Символ «%1» нельзя отправить одним байтом.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user's terminal, not a serial port. Type the number of your robot's port instead.</source>
-        <translation type="unfinished" />
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Вам нельзя открыть %1: это терминал другого пользователя, а не последовательный порт. Введите вместо него номер порта вашего робота.</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа его не открыла: перезапустите программу, которая предоставляет порт, затем снова нажмите «Открыть».</translation>
     </message>
     <message>
         <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation type="unfinished" />
+        <translation>%1 всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа его не открыла: отключите устройство и подключите его снова, затем снова нажмите «Открыть».</translation>
     </message>
     <message>
         <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation type="unfinished" />
+        <translation>%1 не принял параметры линии %2: он работает с параметрами %3, поэтому устройство не может работать с запрошенными параметрами.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 — не последовательный порт: его ссылка указывает на /dev/tty, терминал любой программы, которая его открывает. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation type="unfinished" />
+        <translation>%1 — не последовательный порт: его ссылка указывает на /dev/ptmx, который создаёт новый псевдотерминал, из которого никто не читает. Направьте ссылку на устройство, которое предоставляет программа робота, например /dev/pts/3.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 — не последовательный порт: его ссылка указывает на консоль, терминал, в котором люди входят в систему. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
-        <source>%1 is not a robot's port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation type="unfinished" />
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 — не порт робота: это терминал используемого сеанса (%2, процесс %3), а панель никогда не пишет в терминал, которым кто-то пользуется. Если программа, предоставившая порт, завершилась, удалите её ссылку %4.</translation>
     </message>
     <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation type="unfinished" />
+        <translation>%1 — не последовательный порт: его ссылка ведёт в цикл ссылок. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer's administrator for access to that folder.</source>
-        <translation type="unfinished" />
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 нельзя использовать: его ссылка проходит через папку, в которую вам нельзя заходить. Направьте ссылку на устройство, которым вы можете пользоваться, или попросите администратора компьютера дать доступ к этой папке.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with "chmod 700 %2".</source>
-        <translation type="unfinished" />
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>Папку виртуальных портов %1 нельзя прочитать, поэтому ни один из её портов не учитывается: сделайте %2 доступной вам для чтения командой «chmod 700 %2».</translation>
     </message>
     <message>
-        <source>%1 did not take the command "%2" within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation type="unfinished" />
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 не принял команду «%2» за %3 мс, поэтому она не отправлена, а более ранние команды, ещё ожидавшие на линии, отброшены вместе с ней, чтобы ни одна не пришла с опозданием: устройство не читает данные. Проверьте робота и повторите попытку.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_news</name>
     <message>
         <source>The panel opened the port.</source>
-        <translation type="unfinished" />
+        <translation>Панель открыла порт.</translation>
     </message>
     <message>
         <source>The panel closed the port.</source>
-        <translation type="unfinished" />
+        <translation>Панель закрыла порт.</translation>
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation type="unfinished" />
+        <translation>Панель закрыла порт, пока робот выполнял «%1»; настоящий робот продолжил бы движение.</translation>
     </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
     <message>
-        <source>"%1"</source>
-        <extracomment>The user's text, quoted inside a sentence.</extracomment>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -516,6 +549,29 @@
     </message>
 </context>
 <context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>На этом компьютере нет последовательных портов.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Последовательные порты: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>Порт %1, %2, открыт с параметрами %3.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>Порт закрыт. На этом компьютере нет последовательных портов.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -526,7 +582,7 @@
         <translation>Папка виртуальных портов %1 не используется: она принадлежит другому пользователю.</translation>
     </message>
     <message>
-        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with "chmod 700 %1".</source>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
         <translation>Папка виртуальных портов %1 не используется: в неё могут писать другие пользователи; сделайте её личной командой «chmod 700 %1».</translation>
     </message>
     <message>
@@ -565,16 +621,16 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
-        <source>Tessadrive's virtual robot: try the panel without hardware, and see what it sends.
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
 ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
 that name is taken; a link left by an earlier run that died is taken over. It counts its
 port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
-Type N into the panel's Port No. box and click Open.
+Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot's firmware does: F drives
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
@@ -607,15 +663,15 @@ Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
 Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.</translation>
     </message>
     <message>
-        <source>No window: print each byte as one line with its time ("12:00:01.234 F Forward",
-"12:00:01.300 0x41 ignored"), and each change of the line settings, with the warning
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
 when they are not 9600 8N1. For scripts and tests; needs no display.</source>
         <translation>Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд»,
 «12:00:01.300 0x41 проигнорирован») и каждое изменение параметров линии, с предупреждением,
 если они не 9600 8N1. Для скриптов и тестов; дисплей не нужен.</translation>
     </message>
     <message>
-        <source>The panel does not count the virtual robot's link %1 among its ports, so the virtual robot has ended.</source>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
         <translation>Панель не считает ссылку %1 виртуального робота своим портом, поэтому виртуальный робот завершил работу.</translation>
     </message>
     <message>

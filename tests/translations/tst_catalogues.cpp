@@ -40,7 +40,7 @@ private:
                 message.source = xml.readElementText();
             else if (xml.name() == u"translation") {
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
-                message.translation = xml.readElementText();
+                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 messages.append(message);
             }
         }
