@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace tessadrive::bench {
@@ -27,6 +28,10 @@ ByteClock::ByteClock() {
                                  std::strerror(errno));
     // The slave stays open here too, so that this side never reads a hang-up between openings.
     device_ = QString::fromLocal8Bit(name.data());
+    closes_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!closes_.isValid() || ::inotify_add_watch(closes_.get(), name.data(), IN_CLOSE_WRITE) < 0)
+        throw std::runtime_error(std::string("cannot watch the pseudo-terminal: ") +
+                                 std::strerror(errno));
     reader_ = std::thread([this] { readUntilStopped(); });
 }
 
@@ -84,6 +89,35 @@ void ByteClock::stop() {
     while (::write(wakeWrite_.get(), &byte, 1) < 0 && errno == EINTR) {
     }
     reader_.join();
+}
+
+speed_t ByteClock::speed() const {
+    // On a pseudo-terminal the master's settings are the slave's.
+    termios settings{};
+    ::tcgetattr(master_.get(), &settings);
+    return ::cfgetospeed(&settings);
+}
+
+void ByteClock::setSpeed(speed_t speed) const {
+    termios settings{};
+    ::tcgetattr(master_.get(), &settings);
+    ::cfsetispeed(&settings, speed);
+    ::cfsetospeed(&settings, speed);
+    ::tcsetattr(master_.get(), TCSANOW, &settings);
+}
+
+void ByteClock::forgetCloses() const {
+    std::array<char, 4096> events{};
+    while (::read(closes_.get(), events.data(), events.size()) > 0) {
+    }
+}
+
+bool ByteClock::waitForClose(std::chrono::milliseconds timeout) const {
+    pollfd wanted{closes_.get(), POLLIN, 0};
+    if (::poll(&wanted, 1, static_cast<int>(timeout.count())) <= 0)
+        return false;
+    forgetCloses();
+    return true;
 }
 
 } // namespace tessadrive::bench

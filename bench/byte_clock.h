@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <termios.h>
 #include <thread>
 
 namespace tessadrive::bench {
@@ -39,6 +40,15 @@ public:
     // Ends the other side, as when the cable is pulled.
     void vanish();
 
+    // The line's speed as the program on the other side set it last. Setting it from here
+    // marks the line as not set up by that program yet.
+    speed_t speed() const;
+    void setSpeed(speed_t speed) const;
+
+    // Forgets that programs closed the device, then waits until one that wrote to it does.
+    void forgetCloses() const;
+    bool waitForClose(std::chrono::milliseconds timeout) const;
+
 private:
     void readUntilStopped();
     void stop();
@@ -47,6 +57,7 @@ private:
     FileDescriptor slave_;
     FileDescriptor wakeRead_;
     FileDescriptor wakeWrite_;
+    FileDescriptor closes_; // inotify: the device's closes after writing
     QString device_;
     std::thread reader_;
     std::mutex mutex_;

@@ -6,12 +6,15 @@
 #include "report.h"
 #include "startup.h"
 #include "support/private_runtime.h"
+#include "x_measures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <exception>
+#include <limits>
+#include <vector>
 
 using namespace tessadrive::bench;
 using namespace std::chrono_literals;
@@ -19,25 +22,31 @@ using namespace std::chrono_literals;
 namespace {
 
 struct StartupSeries {
+    QString name;
+    QString path;
+    QStringList arguments;
+    Samples untilMapped;
     Samples untilDrawn;
     Series<double> peakResidentMiB;
 };
 
-// Alternates the two programs so that neither gets the warmer caches.
-std::pair<StartupSeries, StartupSeries> measureStartups(int runs) {
-    StartupSeries panel;
-    StartupSeries reference;
+// Each program in an X server of its own, taking turns so that none gets the warmer caches.
+std::vector<StartupSeries> measureStartups(const QString& panel, int runs) {
+    const QStringList device{QStringLiteral("/dev/null")};
+    std::vector<StartupSeries> programs{
+        {QStringLiteral("Tessadrive"), panel, {}, {}, {}, {}},
+        {QStringLiteral("one button"), QStringLiteral(ONE_BUTTON_BINARY), {}, {}, {}, {}},
+        {QStringLiteral("plain Qt panel"), QStringLiteral(PLAIN_PANEL_BINARY), device, {}, {}, {}},
+        {QStringLiteral("floor"), QStringLiteral(FLOOR_PANEL_BINARY), device, {}, {}, {}}};
     for (int run = 0; run < runs; ++run) {
-        for (auto [program, series] : {std::pair{QStringLiteral(TESSADRIVE_BINARY), &panel},
-                                       std::pair{QStringLiteral(ONE_BUTTON_BINARY), &reference}}) {
-            const std::optional<Startup> startup = measureStartup(program);
-            if (!startup)
-                return {};
-            series->untilDrawn.add(startup->untilDrawn);
-            series->peakResidentMiB.add(static_cast<double>(startup->peakResidentKiB) / 1024.0);
+        for (StartupSeries& program : programs) {
+            const Startup startup = measureStartup(program.path, program.arguments);
+            program.untilMapped.add(startup.untilMapped);
+            program.untilDrawn.add(startup.untilDrawn);
+            program.peakResidentMiB.add(static_cast<double>(startup.peakResidentKiB) / 1024.0);
         }
     }
-    return {panel, reference};
+    return programs;
 }
 
 QString mebibytes(double value) {
@@ -46,6 +55,109 @@ QString mebibytes(double value) {
 
 QString processorSeconds(std::chrono::duration<double> time) {
     return QStringLiteral("%1 s").arg(time.count(), 0, 'f', 3);
+}
+
+QString times(double ratio, const QString& of) {
+    return QStringLiteral("%1x %2").arg(ratio, 0, 'f', 2).arg(of);
+}
+
+// "1000-1000, 3/3 in order": the fewest and most bytes of the runs, and the runs that delivered
+// every click in order.
+QString burstText(const BurstCondition& condition) {
+    int fewest = std::numeric_limits<int>::max();
+    int most = 0;
+    int whole = 0;
+    for (const Burst& run : condition.runs) {
+        fewest = std::min(fewest, run.received);
+        most = std::max(most, run.received);
+        whole += run.inOrder ? 1 : 0;
+    }
+    return QStringLiteral("%1-%2 %3/%4")
+        .arg(fewest)
+        .arg(most)
+        .arg(whole)
+        .arg(condition.runs.size());
+}
+
+void reportStartups(Report& report, const QString& panel, int runs) {
+    const std::vector<StartupSeries> programs = measureStartups(panel, runs);
+    QStringList names;
+    for (const StartupSeries& program : programs)
+        names << program.name;
+    report.comparisonHeading(
+        QStringLiteral("Start-up of the real binaries, each in an Xvfb of its own (medians of %1 "
+                       "runs)")
+            .arg(runs),
+        names);
+    const auto row = [&](const QString& what, auto value, auto format) {
+        QStringList values;
+        for (const StartupSeries& program : programs)
+            values << format(value(program));
+        report.comparison(
+            what, values,
+            times(value(programs[0]) / value(programs[1]), QStringLiteral("one button")));
+    };
+    row(
+        QStringLiteral("start until the window is mapped"),
+        [](const StartupSeries& p) { return p.untilMapped.median().count(); },
+        [](double v) { return milliseconds(Duration(v)); });
+    row(
+        QStringLiteral("start until the window is drawn"),
+        [](const StartupSeries& p) { return p.untilDrawn.median().count(); },
+        [](double v) { return milliseconds(Duration(v)); });
+    row(
+        QStringLiteral("peak resident memory"),
+        [](const StartupSeries& p) { return p.peakResidentMiB.median(); }, mebibytes);
+}
+
+void reportThroughX(Report& report, const QString& panel, const XOptions& options) {
+    const std::vector<XProgram> programs{
+        {QStringLiteral("Tessadrive"), panel, true},
+        {QStringLiteral("plain Qt panel"), QStringLiteral(PLAIN_PANEL_BINARY), false},
+        {QStringLiteral("floor"), QStringLiteral(FLOOR_PANEL_BINARY), false}};
+    std::vector<XFigures> figures;
+    QStringList names;
+    for (const XProgram& program : programs) {
+        figures.push_back(measureThroughX(program, options));
+        names << program.name;
+    }
+    report.comparisonHeading(
+        QStringLiteral("Through the X server: XTEST clicks, a pseudo-terminal as the port"), names);
+    const auto row = [&](const QString& what, auto value, int against) {
+        QStringList values;
+        for (const XFigures& program : figures)
+            values << milliseconds(value(program));
+        report.comparison(
+            what, values,
+            times(value(figures[0]) / value(figures[static_cast<std::size_t>(against)]),
+                  names[against]));
+    };
+    row(
+        QStringLiteral("Open click until the line is set up, median"),
+        [](const XFigures& f) { return f.open.median(); }, 1);
+    row(
+        QStringLiteral("click until its byte arrives, median"),
+        [](const XFigures& f) { return f.click.median(); }, 2);
+    row(
+        QStringLiteral("click until its byte arrives, p99"),
+        [](const XFigures& f) { return f.click.p99(); }, 2);
+    QStringList lost;
+    for (const XFigures& program : figures)
+        lost << QString::number(program.clicksLost);
+    report.comparison(QStringLiteral("single clicks that sent nothing (of %1)").arg(options.clicks),
+                      lost);
+    report.note(
+        QStringLiteral("A burst: %1 clicks sent as fast as XTEST takes them, cycling the five "
+                       "drive buttons; the fewest and most bytes that arrived, and the runs "
+                       "that gave every click's byte in click order.")
+            .arg(options.burstClicks));
+    for (std::size_t condition = 0; condition < figures[0].bursts.size(); ++condition) {
+        QStringList values;
+        for (const XFigures& program : figures)
+            values << burstText(program.bursts[condition]);
+        report.comparison(QStringLiteral("burst %1").arg(figures[0].bursts[condition].what),
+                          values);
+    }
 }
 
 } // namespace
@@ -63,10 +175,29 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption runsOption(QStringLiteral("runs"),
                                         QStringLiteral("Start-ups of each program to time."),
                                         QStringLiteral("count"), QStringLiteral("10"));
-    options.addOptions({clicksOption, runsOption});
+    const QCommandLineOption xClicksOption(
+        QStringLiteral("x-clicks"), QStringLiteral("Clicks through the X server, one by one."),
+        QStringLiteral("count"), QStringLiteral("500"));
+    const QCommandLineOption burstsOption(
+        QStringLiteral("bursts"), QStringLiteral("Bursts of 1,000 clicks in each condition."),
+        QStringLiteral("count"), QStringLiteral("3"));
+    const QCommandLineOption panelOption(
+        QStringLiteral("panel"),
+        QStringLiteral("The Tessadrive binary to measure through the X server, for one built "
+                       "elsewhere (before a change, say)."),
+        QStringLiteral("path"), QStringLiteral(TESSADRIVE_BINARY));
+    const QCommandLineOption xOnlyOption(
+        QStringLiteral("x-only"),
+        QStringLiteral(
+            "Only the measures through the X server, not those of Form1 in this process."));
+    options.addOptions(
+        {clicksOption, runsOption, xClicksOption, burstsOption, panelOption, xOnlyOption});
     options.process(application);
     const int clicks = std::max(1, options.value(clicksOption).toInt());
     const int runs = std::max(1, options.value(runsOption).toInt());
+    XOptions xOptions;
+    xOptions.clicks = std::max(1, options.value(xClicksOption).toInt());
+    xOptions.burstRuns = std::max(1, options.value(burstsOption).toInt());
 
     QTextStream out(stdout);
     Report report(out);
@@ -74,33 +205,14 @@ int main(int argc, char* argv[]) {
         << QGuiApplication::platformName() << ", " << clicks << " clicks per series\n";
 
     try {
-        report.heading(QStringLiteral("Start-up of the real binary (%1 runs each)").arg(runs));
-        const auto [panel, reference] = measureStartups(runs);
-        if (panel.untilDrawn.empty()) {
-            report.note(QStringLiteral("skipped: needs an X server with a plain root window; run "
-                                       "it through scripts/bench"));
-        } else {
-            const auto compared = [](auto own, auto theirs) {
-                return QStringLiteral("<= the reference (%1%2%)")
-                    .arg(own >= theirs ? "+" : "")
-                    .arg((own / theirs - 1.0) * 100.0, 0, 'f', 1);
-            };
-            report.timings(QStringLiteral("start until the window is drawn"), panel.untilDrawn,
-                           compared(panel.untilDrawn.median(), reference.untilDrawn.median()),
-                           panel.untilDrawn.median() <= reference.untilDrawn.median());
-            report.timings(QStringLiteral("  reference: Qt program with one button"),
-                           reference.untilDrawn);
-            report.single(
-                QStringLiteral("peak resident memory (median)"),
-                mebibytes(panel.peakResidentMiB.median()),
-                compared(panel.peakResidentMiB.median(), reference.peakResidentMiB.median()),
-                panel.peakResidentMiB.median() <= reference.peakResidentMiB.median());
-            report.single(QStringLiteral("  reference: Qt program with one button"),
-                          mebibytes(reference.peakResidentMiB.median()));
-        }
+        const QString panel = options.value(panelOption);
+        reportStartups(report, panel, runs);
+        reportThroughX(report, panel, xOptions);
+        if (options.isSet(xOnlyOption))
+            return 0;
 
         ByteClock line;
-        report.heading(QStringLiteral("Click to byte on a pseudo-terminal"));
+        report.heading(QStringLiteral("Click to byte on a pseudo-terminal, Form1 in this process"));
         const ClickFigures figures = measureClicks(line, clicks);
         report.timings(QStringLiteral("click on Forward in Form1"), figures.form1Click,
                        QStringLiteral("p99 < 1 ms"), figures.form1Click.p99() < 1ms);

@@ -6,13 +6,14 @@ namespace {
 
 constexpr int whatWidth = 48;
 constexpr int valueWidth = 11;
+constexpr int comparisonWidth = 16;
+
+} // namespace
 
 QString milliseconds(Duration duration) {
     const double value = duration.count();
     return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 10 ? 3 : 1);
 }
-
-} // namespace
 
 Report::Report(QTextStream& out)
     : out_(out) {}
@@ -42,6 +43,23 @@ void Report::single(const QString& what, const QString& value, const QString& ta
 
 void Report::note(const QString& text) {
     out_ << "  " << text << '\n';
+    out_.flush();
+}
+
+void Report::comparisonHeading(const QString& text, const QStringList& programs) {
+    out_ << '\n' << text << '\n' << QStringLiteral("%1").arg(QString(), -whatWidth);
+    for (const QString& program : programs)
+        out_ << QStringLiteral("%1").arg(program, comparisonWidth);
+    out_ << "   compared\n";
+}
+
+void Report::comparison(const QString& what, const QStringList& values, const QString& ratio) {
+    out_ << QStringLiteral("%1").arg(what, -whatWidth);
+    for (const QString& value : values)
+        out_ << QStringLiteral("%1").arg(value, comparisonWidth);
+    if (!ratio.isEmpty())
+        out_ << "   " << ratio;
+    out_ << '\n';
     out_.flush();
 }
 

@@ -9,6 +9,9 @@
 
 namespace tessadrive::bench {
 
+// "0.545 ms", "17.2 ms".
+QString milliseconds(Duration duration);
+
 // The benchmark's table: one row per figure, with the target it is held against.
 class Report {
 public:
@@ -20,6 +23,10 @@ public:
     void single(const QString& what, const QString& value, const QString& target = {},
                 std::optional<bool> met = std::nullopt);
     void note(const QString& text);
+
+    // A table that sets programs side by side: one column each, then how they compare.
+    void comparisonHeading(const QString& text, const QStringList& programs);
+    void comparison(const QString& what, const QStringList& values, const QString& ratio = {});
 
 private:
     void row(const QString& what, const QStringList& values, const QString& target,

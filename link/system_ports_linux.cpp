@@ -5,10 +5,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSet>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace tessadrive {
@@ -54,6 +56,17 @@ bool isNumberUpTo255(QByteArrayView digits) {
     return ok && number >= 0 && number <= 255 && !digits.startsWith('+');
 }
 
+// The names in a folder, or nothing when it cannot be read.
+std::optional<QSet<QByteArray>> names(const QString& path) {
+    const std::unique_ptr<DIR, DirectoryCloser> folder(::opendir(path.toLocal8Bit().constData()));
+    if (!folder)
+        return std::nullopt;
+    QSet<QByteArray> names;
+    while (const dirent* entry = ::readdir(folder.get()))
+        names.insert(QByteArray(entry->d_name));
+    return names;
+}
+
 // A tty with no device behind it is a serial line only when it is one of these.
 bool isSerialWithoutDevice(QByteArrayView name) {
     return (name.startsWith("rfcomm") && isNumberUpTo255(name.sliced(6))) ||
@@ -62,20 +75,28 @@ bool isSerialWithoutDevice(QByteArrayView name) {
 
 } // namespace
 
-QList<SystemPort> linuxSystemPorts(const QString& sysClassTty, const QString& udevData) {
+QList<SystemPort> linuxSystemPorts(const QString& sysfs, const QString& udevData) {
     QList<SystemPort> ports;
+    const QString sysClassTty = sysfs + QStringLiteral("/class/tty");
     const std::unique_ptr<DIR, DirectoryCloser> folder(
         ::opendir(sysClassTty.toLocal8Bit().constData()));
     if (!folder)
         return ports;
     const int folderFd = ::dirfd(folder.get());
+    // The kernel files a tty with no device behind it (a console, a terminal) under
+    // devices/virtual/tty: one listing of it spares a look at each tty's device link.
+    const std::optional<QSet<QByteArray>> withoutDevice =
+        names(sysfs + QStringLiteral("/devices/virtual/tty"));
     const QByteArray udevFolder = udevData.toLocal8Bit();
     while (const dirent* entry = ::readdir(folder.get())) {
         const QByteArray name(entry->d_name);
         if (name.startsWith('.'))
             continue;
-        if (::faccessat(folderFd, QByteArray(name + "/device").constData(), F_OK, 0) != 0 &&
-            !isSerialWithoutDevice(name))
+        const bool hasDevice =
+            withoutDevice
+                ? !withoutDevice->contains(name)
+                : ::faccessat(folderFd, QByteArray(name + "/device").constData(), F_OK, 0) == 0;
+        if (!hasDevice && !isSerialWithoutDevice(name))
             continue;
         if (isSerialPlaceholder(QString::fromLocal8Bit(name), sysClassTty))
             continue;

@@ -18,10 +18,11 @@ struct SystemPort {
 //
 // Read straight from sysfs, at every call: Qt asks udev about each of the system's dozens of
 // consoles and terminals, thousands of system calls at every Open, to find the few that are
-// serial ports. Here a console costs one look at its device link, and only the ports are read
-// further. Unlike Qt, a serial8250 UART that this user may not open is listed (its hardware is
-// told by its type, not by opening it), so that opening it can say what the user lacks.
-QList<SystemPort> linuxSystemPorts(const QString& sysClassTty = QStringLiteral("/sys/class/tty"),
+// serial ports. Here two folder listings tell the ttys with a device behind them from the
+// consoles and terminals, and only the ports are read further. Unlike Qt, a serial8250 UART that
+// this user may not open is listed (its hardware is told by its type, not by opening it), so that
+// opening it can say what the user lacks.
+QList<SystemPort> linuxSystemPorts(const QString& sysfs = QStringLiteral("/sys"),
                                    const QString& udevData = QStringLiteral("/run/udev/data"));
 
 } // namespace tessadrive

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "form1.h"
 #include "translations/translations.h"
 
@@ -5,9 +6,25 @@
 
 #ifdef Q_OS_LINUX
 #include "process/exit_signals.h"
+#include "process/runtime_folder.h"
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_LINUX
+    tessadrive::settleRuntimeFolder();
+#endif
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    // The answers on the command line need no display, so they come before QApplication.
+    if (const tessadrive::CommandLineRequest request = tessadrive::readCommandLine(arguments);
+        request.action != tessadrive::CommandLineRequest::Action::ShowPanel) {
+        const QCoreApplication application(argc, argv);
+        const tessadrive::Translations translations;
+        QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
+        return tessadrive::answerCommandLine(request);
+    }
+
 #ifdef Q_OS_LINUX
     // Logging out or `kill` then closes the port and removes its lock file, as closing the window
     // does; it has to exist before the application's threads.
@@ -16,6 +33,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const tessadrive::Translations translations;
     QApplication::setApplicationName(QStringLiteral("Tessadrive"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
     // Wayland compositors find the window's icon through the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSADRIVE_APP_ID));
 #ifdef Q_OS_LINUX

@@ -20,27 +20,38 @@ QString spokenSettings(const QString& settings) {
 } // namespace
 
 QString portListText() {
-    const QString list = PortNumbering::scan().listText();
-    return list.isEmpty()
-               ? QCoreApplication::translate("tessadrive::port_status",
-                                             "This computer has no serial port.")
-               : QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1")
-                     .arg(list);
+    const PortNumbering numbering = PortNumbering::scan();
+    if (numbering.ports().isEmpty())
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "This computer has no serial port.");
+    if (numbering.unlistedCount() == 0)
+        return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1")
+            .arg(numbering.listText());
+    return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1, and %Ln more",
+                                       nullptr, numbering.unlistedCount())
+        .arg(numbering.listText());
 }
 
 QString portStatusText(const SerialPort& port) {
     if (port.portOpen())
         return QCoreApplication::translate("tessadrive::port_status", "Port %1, %2, is open at %3.")
             .arg(QString::number(port.commPort()), port.device(), spokenSettings(port.settings()));
-    const QString list = PortNumbering::scan().listText();
-    return list.isEmpty() ? QCoreApplication::translate(
-                                "tessadrive::port_status",
-                                "The port is closed. This computer has no serial port.")
-                          : QCoreApplication::translate(
-                                "tessadrive::port_status",
-                                "The port is closed. Type the number of the serial port "
-                                "to open; the serial ports on this computer are: %1.")
-                                .arg(list);
+    const PortNumbering numbering = PortNumbering::scan();
+    if (numbering.ports().isEmpty())
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "The port is closed. This computer has no serial port.");
+    if (numbering.unlistedCount() == 0)
+        return QCoreApplication::translate(
+                   "tessadrive::port_status",
+                   "The port is closed. Type the number of the serial port to open; the "
+                   "serial ports on this computer are: %1.")
+            .arg(numbering.listText());
+    return QCoreApplication::translate("tessadrive::port_status",
+                                       "The port is closed. Type the number of the serial port "
+                                       "to open; the serial ports on this computer are: %1, and "
+                                       "%Ln more.",
+                                       nullptr, numbering.unlistedCount())
+        .arg(numbering.listText());
 }
 
 } // namespace tessadrive::port_status

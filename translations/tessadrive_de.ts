@@ -47,10 +47,6 @@
         <translation>Steuert einen Roboter über eine serielle Leitung: Öffnen Sie seinen Port und senden Sie dann Fahrbefehle.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Sendet %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Schließt den seriellen Port. Es wird nichts gesendet: Der Roboter behält seinen letzten Befehl, senden Sie also zuerst „Stopp“.</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>der Roboter fährt vorwärts</translation>
+        <source>Key: %1.</source>
+        <translation>Taste: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>der Roboter fährt rückwärts</translation>
+        <source>Keys: %1.</source>
+        <translation>Tasten: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>der Roboter dreht nach links</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Sendet %1: der Roboter fährt vorwärts.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>der Roboter dreht nach rechts</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Sendet %1: der Roboter fährt rückwärts.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>der Roboter hält an</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Sendet %1: der Roboter dreht nach links.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Tasten: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Sendet %1: der Roboter dreht nach rechts.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Sendet %1: der Roboter hält an.</translation>
     </message>
 </context>
 <context>
@@ -257,10 +257,6 @@
         <translation>Leitung: noch nicht eingestellt; sie erscheint, wenn das Bedienfeld den Port öffnet.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Den Roboter wieder in die Mitte des Bodens setzen und seine Spur löschen</translation>
     </message>
@@ -271,6 +267,58 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>Das Bedienfeld hat den Port geöffnet. Der Port ist %1, verknüpft als %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Aufruf: %1 [--list-ports | --help | --version]
+
+Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie
+die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“
+und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick
+sendet einen Buchstaben mit 9600 Bit/s, 8N1.
+„Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl:
+Klicken Sie vor „Schließen“ auf „Stopp“.
+
+Optionen:
+  --list-ports   Die seriellen Ports so ausgeben, wie das Bedienfeld sie jetzt nummeriert.
+  -h, --help     Diesen Text zeigen.
+  -v, --version  Die Version zeigen.
+
+Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
+Mehr in „man tessadrive“.
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.
+</translation>
     </message>
 </context>
 <context>
@@ -569,6 +617,47 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Serielle Ports: %1 und %Ln weiterer</numerusform>
+            <numerusform>Serielle Ports: %1 und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weiterer.</numerusform>
+            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weitere.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>USB-ID</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Fester Name</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -620,6 +709,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Das Bedienfeld zählt die Verknüpfung %1 des virtuellen Roboters nicht zu seinen Ports, daher wurde der virtuelle Roboter beendet.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Virtueller Roboter bereit an Port %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Virtueller Tessadrive-Roboter</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -633,9 +734,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -654,33 +761,29 @@ Er liest, was das Bedienfeld sendet, wie es die Firmware eines kleinen zweirädr
 Roboters tut: F fährt vorwärts, B rückwärts, L und R drehen auf der Stelle, S hält an, und
 ein Befehl gilt bis zum nächsten. Jedes andere Byte wird hexadezimal gezeigt und ignoriert.
 
-Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, die
-letzten Befehle mit ihren Zeiten, wie viele Bytes angekommen sind, und die Leitungs-
-einstellungen, die das Bedienfeld gesetzt hat, mit einer Warnung, wenn sie nicht 9600 8N1
-sind, bei denen ein echter Roboter nur Datenmüll lesen würde.
+Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, mit
+einem Schild, wenn er gegen eine Wand drückt, und „Zurücksetzen“, um ihn wieder an den
+Anfang zu stellen; die Portnummer, die stimmt, auch wenn serielle Ports und Verknüpfungen
+kommen und gehen; ob das Bedienfeld den Port geöffnet hat; die letzten Befehle mit ihren
+Zeiten, wie viele Bytes angekommen sind, und die Leitungseinstellungen, sobald das
+Bedienfeld sie setzt, mit einer Warnung, wenn sie nicht 9600 8N1 sind, bei denen ein
+echter Roboter nur Datenmüll lesen würde.
+
+Das Schließen des Ports sendet nichts, der Roboter behält also seinen letzten Befehl;
+schließt das Bedienfeld den Port (oder endet), während der Roboter fährt, sagt er es.
 
 Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet. Das Schließen
 seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“,
-„12:00:01.300 0x41 ignoriert“), und jede Änderung der Leitungseinstellungen, mit der
-Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests; braucht keine Anzeige.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>Das Bedienfeld zählt die Verknüpfung %1 des virtuellen Roboters nicht zu seinen Ports, daher wurde der virtuelle Roboter beendet.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Virtueller Roboter bereit an Port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Virtueller Tessadrive-Roboter</translation>
+„12:00:01.300 0x41 ignoriert“), jedes Öffnen und Schließen des Ports und jede Änderung der
+Leitungseinstellungen, mit der Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests;
+braucht keine Anzeige.</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,6 @@
         <translation>Conduce un robot por una línea serie: abra su puerto y luego envíe órdenes de conducción.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Envía %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre el puerto serie cuyo número está en el cuadro.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Cierra el puerto serie. No envía nada: el robot mantiene su última orden, así que envíe primero «Parar».</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>el robot avanza</translation>
+        <source>Key: %1.</source>
+        <translation>Tecla: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>el robot retrocede</translation>
+        <source>Keys: %1.</source>
+        <translation>Teclas: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>el robot gira a la izquierda</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Envía %1: el robot avanza.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>el robot gira a la derecha</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Envía %1: el robot retrocede.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>el robot se detiene</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Envía %1: el robot gira a la izquierda.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Teclas: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Envía %1: el robot gira a la derecha.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Envía %1: el robot se detiene.</translation>
     </message>
 </context>
 <context>
@@ -257,10 +257,6 @@
         <translation>Línea: aún sin configurar; se muestra cuando el panel abre el puerto.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Recolocar</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Volver a poner el robot en el centro del suelo y borrar su rastro</translation>
     </message>
@@ -271,6 +267,57 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>El panel tiene el puerto abierto. El puerto es %1, enlazado como %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Recolocar</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Uso: %1 [--list-ports | --help | --version]
+
+Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del
+puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante»,
+«Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1.
+«Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic
+en «Parar» antes de «Cerrar».
+
+Opciones:
+  --list-ports   Mostrar los puertos serie tal como el panel los numera ahora.
+  -h, --help     Mostrar este texto.
+  -v, --version  Mostrar la versión.
+
+Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
+Más en «man tessadrive».
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Este equipo no tiene ningún puerto serie.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
+</translation>
     </message>
 </context>
 <context>
@@ -569,6 +616,47 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Puertos serie: %1 y %Ln más</numerusform>
+            <numerusform>Puertos serie: %1 y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
+            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>ID USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nombre estable</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -620,6 +708,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>El panel no cuenta el enlace %1 del robot virtual entre sus puertos, así que el robot virtual ha terminado.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Robot virtual listo en el puerto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robot virtual de Tessadrive</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -633,9 +733,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -654,31 +760,27 @@ F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden 
 hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
 
 Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro,
-las últimas órdenes con su hora, cuántos bytes han llegado y la configuración de línea que
-fijó el panel, con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
+con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el
+punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan
+puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su
+hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija,
+con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
+
+Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el
+panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
 
 Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana,
 Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante»,
-«12:00:01.300 0x41 ignorado»), y cada cambio de la configuración de línea, con el aviso
-si no es 9600 8N1. Para scripts y pruebas; no necesita pantalla.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>El panel no cuenta el enlace %1 del robot virtual entre sus puertos, así que el robot virtual ha terminado.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Robot virtual listo en el puerto %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Robot virtual de Tessadrive</translation>
+«12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la
+configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita
+pantalla.</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,6 @@
         <translation>Pilote un robot par une liaison série&#xa0;: ouvrez son port, puis envoyez des commandes de conduite.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Envoie %1&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Ouvre le port série dont le numéro figure dans le champ.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Ferme le port série. Rien n’est envoyé&#xa0;: le robot garde sa dernière commande, envoyez donc d’abord «&#xa0;Arrêt&#xa0;».</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>le robot avance</translation>
+        <source>Key: %1.</source>
+        <translation>Touche&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>le robot recule</translation>
+        <source>Keys: %1.</source>
+        <translation>Touches&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>le robot tourne à gauche</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Envoie %1&#xa0;: le robot avance.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>le robot tourne à droite</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Envoie %1&#xa0;: le robot recule.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>le robot s’arrête</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Envoie %1&#xa0;: le robot tourne à gauche.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Touches&#xa0;: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Envoie %1&#xa0;: le robot tourne à droite.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Envoie %1&#xa0;: le robot s’arrête.</translation>
     </message>
 </context>
 <context>
@@ -257,10 +257,6 @@
         <translation>Ligne&#xa0;: pas encore réglée&#xa0;; elle s’affiche quand le panneau ouvre le port.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Replacer</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Remettre le robot au milieu du sol et effacer sa trace</translation>
     </message>
@@ -271,6 +267,58 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>Le panneau a ouvert le port. Le port est %1, lié sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Replacer</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Utilisation&#xa0;: %1 [--list-ports | --help | --version]
+
+Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro
+du port série dans le champ «&#xa0;N° port&#xa0;», cliquez sur «&#xa0;Ouvrir&#xa0;» et pilotez avec
+«&#xa0;Avancer&#xa0;», «&#xa0;Reculer&#xa0;», «&#xa0;Gauche&#xa0;», «&#xa0;Droite&#xa0;» et «&#xa0;Arrêt&#xa0;»&#xa0;: chaque clic envoie une
+lettre à 9600&#xa0;bit/s, 8N1.
+«&#xa0;Fermer&#xa0;» et quitter n’envoient rien, le robot garde donc sa dernière commande&#xa0;:
+cliquez sur «&#xa0;Arrêt&#xa0;» avant «&#xa0;Fermer&#xa0;».
+
+Options&#xa0;:
+  --list-ports   Afficher les ports série tels que le panneau les numérote maintenant.
+  -h, --help     Afficher ce texte.
+  -v, --version  Afficher la version.
+
+Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
+Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Cet ordinateur n’a aucun port série.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une option de ce programme&#xa0;; «&#xa0;%1 --help&#xa0;» les énumère.
+</translation>
     </message>
 </context>
 <context>
@@ -569,6 +617,47 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Ports série&#xa0;: %1, et %Ln autre</numerusform>
+            <numerusform>Ports série&#xa0;: %1, et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autre.</numerusform>
+            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autres.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>ID USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nom stable</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -620,6 +709,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Le panneau ne compte pas le lien %1 du robot virtuel parmi ses ports&#xa0;; le robot virtuel s’est donc arrêté.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Robot virtuel prêt sur le port %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robot virtuel Tessadrive</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -633,9 +734,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -653,33 +760,29 @@ Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robo
 roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure
 jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
 
-Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, les dernières
-commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne réglés par
-le panneau, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait
-alors que des données incohérentes.
+Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un
+panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le
+numéro de port, tenu à jour quand des ports série et des liens apparaissent et
+disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure,
+le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec
+un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des
+données incohérentes.
+
+Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau
+ferme le port (ou se termine) pendant que le robot roule, il le signale.
 
 Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre,
 Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;»,
-«&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), ainsi que chaque changement des paramètres de ligne, avec
-l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests&#xa0;; sans affichage.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>Le panneau ne compte pas le lien %1 du robot virtuel parmi ses ports&#xa0;; le robot virtuel s’est donc arrêté.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Robot virtuel prêt sur le port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Robot virtuel Tessadrive</translation>
+«&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des
+paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les
+tests&#xa0;; sans affichage.</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,6 @@
         <translation>Guida un robot tramite una linea seriale: apri la sua porta, poi invia i comandi di guida.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Invia %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Apre la porta seriale il cui numero è nella casella.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Chiude la porta seriale. Non invia nulla: il robot mantiene l’ultimo comando, quindi invia prima «Stop».</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>il robot va avanti</translation>
+        <source>Key: %1.</source>
+        <translation>Tasto: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>il robot va indietro</translation>
+        <source>Keys: %1.</source>
+        <translation>Tasti: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>il robot gira a sinistra</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Invia %1: il robot va avanti.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>il robot gira a destra</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Invia %1: il robot va indietro.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>il robot si ferma</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Invia %1: il robot gira a sinistra.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Tasti: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Invia %1: il robot gira a destra.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Invia %1: il robot si ferma.</translation>
     </message>
 </context>
 <context>
@@ -257,10 +257,6 @@
         <translation>Linea: non ancora impostata; compare quando il pannello apre la porta.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Riposiziona</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Rimettere il robot al centro del pavimento e cancellarne la traccia</translation>
     </message>
@@ -271,6 +267,57 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>Il pannello ha aperto la porta. La porta è %1, collegata come %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Riposiziona</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Uso: %1 [--list-ports | --help | --version]
+
+Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della
+porta seriale nella casella «N. porta», fai clic su «Apri» e guida con «Avanti»,
+«Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1.
+«Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai
+clic su «Stop» prima di «Chiudi».
+
+Opzioni:
+  --list-ports   Stampa le porte seriali come il pannello le numera adesso.
+  -h, --help     Mostra questo testo.
+  -v, --version  Mostra la versione.
+
+Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
+Altro in «man tessadrive».
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Questo computer non ha porte seriali.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» non è un’opzione di questo programma; «%1 --help» le elenca.
+</translation>
     </message>
 </context>
 <context>
@@ -569,6 +616,47 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Porte seriali: %1 e %Ln altra</numerusform>
+            <numerusform>Porte seriali: %1 e altre %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1 e %Ln altra.</numerusform>
+            <numerusform>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1 e altre %Ln.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>ID USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nome stabile</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -620,6 +708,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Il pannello non conta il collegamento %1 del robot virtuale tra le sue porte, quindi il robot virtuale è terminato.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Robot virtuale pronto sulla porta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robot virtuale di Tessadrive</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -633,9 +733,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -654,32 +760,27 @@ F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale f
 successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 
 La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia,
-gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea
-scelte dal pannello, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe
-solo dati senza senso.
+con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto
+di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti
+vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari,
+quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un
+avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
+
+Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il
+pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
 
 Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua
 finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti»,
-«12:00:01.300 0x41 ignorato») e ogni cambio delle impostazioni di linea, con l&apos;avviso se
-non sono 9600 8N1. Per script e test; non serve un display.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>Il pannello non conta il collegamento %1 del robot virtuale tra le sue porte, quindi il robot virtuale è terminato.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Robot virtuale pronto sulla porta %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Robot virtuale di Tessadrive</translation>
+«12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle
+impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un
+display.</translation>
     </message>
 </context>
 </TS>

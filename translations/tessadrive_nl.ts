@@ -47,10 +47,6 @@
         <translation>Bestuurt een robot via een seriële lijn: open de poort en verstuur dan rijopdrachten.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Verstuurt %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Opent de seriële poort waarvan het nummer in het vak staat.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Sluit de seriële poort. Er wordt niets verzonden: de robot houdt zijn laatste opdracht aan, dus verstuur eerst “Stop”.</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>de robot rijdt vooruit</translation>
+        <source>Key: %1.</source>
+        <translation>Toets: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>de robot rijdt achteruit</translation>
+        <source>Keys: %1.</source>
+        <translation>Toetsen: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>de robot draait naar links</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Verstuurt %1: de robot rijdt vooruit.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>de robot draait naar rechts</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Verstuurt %1: de robot rijdt achteruit.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>de robot stopt</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Verstuurt %1: de robot draait naar links.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Toetsen: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Verstuurt %1: de robot draait naar rechts.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Verstuurt %1: de robot stopt.</translation>
     </message>
 </context>
 <context>
@@ -257,10 +257,6 @@
         <translation>Lijn: nog niet ingesteld; verschijnt wanneer het paneel de poort opent.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Terugzetten</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>De robot weer midden op de vloer zetten en zijn spoor wissen</translation>
     </message>
@@ -271,6 +267,58 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>Het paneel heeft de poort geopend. De poort is %1, gekoppeld als %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Terugzetten</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Gebruik: %1 [--list-ports | --help | --version]
+
+Bestuurt een robot via een seriële lijn vanuit een klein venster. Typ het nummer van de
+seriële poort in het vak “Poortnr.”, klik op “Openen” en rijd met “Vooruit”,
+“Achteruit”, “Links”, “Rechts” en “Stop”: elke klik verzendt één letter met 9600 bit/s,
+8N1.
+“Sluiten” en afsluiten verzenden niets, dus de robot houdt zijn laatste opdracht aan:
+klik op “Stop” voordat u op “Sluiten” klikt.
+
+Opties:
+  --list-ports   De seriële poorten tonen zoals het paneel ze nu nummert.
+  -h, --help     Deze tekst tonen.
+  -v, --version  De versie tonen.
+
+De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
+Meer in “man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Deze computer heeft geen seriële poort.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” is geen optie van dit programma; “%1 --help” somt ze op.
+</translation>
     </message>
 </context>
 <context>
@@ -569,6 +617,47 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
+            <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1 en nog %Ln.</numerusform>
+            <numerusform>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1 en nog %Ln.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>USB-id</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Vaste naam</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -620,6 +709,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Het paneel telt de koppeling %1 van de virtuele robot niet mee als poort, dus is de virtuele robot gestopt.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Virtuele robot klaar op poort %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Virtuele Tessadrive-robot</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -633,9 +734,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -653,33 +760,28 @@ Hij leest wat het paneel verzendt zoals de firmware van een kleine robot met twe
 F rijdt vooruit, B achteruit, L en R draaien ter plaatse, S stopt, en een opdracht geldt
 tot de volgende. Elke andere byte wordt hexadecimaal getoond en genegeerd.
 
-Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, de laatste
-opdrachten met hun tijd, hoeveel bytes er zijn aangekomen en de lijninstellingen die het
-paneel heeft gekozen, met een waarschuwing als die niet 9600 8N1 zijn, waarbij een echte
-robot alleen onzin zou lezen.
+Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, met een
+bord wanneer hij tegen een wand duwt, en “Terugzetten” om hem weer op het begin te zetten;
+het poortnummer, dat klopt terwijl seriële poorten en koppelingen komen en gaan; of het
+paneel de poort open heeft; de laatste opdrachten met hun tijd, hoeveel bytes er zijn
+aangekomen en de lijninstellingen zodra het paneel ze kiest, met een waarschuwing als die
+niet 9600 8N1 zijn, waarbij een echte robot alleen onzin zou lezen.
+
+De poort sluiten verzendt niets, dus de robot houdt zijn laatste opdracht aan; als het
+paneel de poort sluit (of stopt) terwijl de robot rijdt, meldt hij dat.
 
 Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster sluiten,
 Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”,
-“12:00:01.300 0x41 genegeerd”) en elke wijziging van de lijninstellingen, met de
-waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests; heeft geen scherm nodig.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>Het paneel telt de koppeling %1 van de virtuele robot niet mee als poort, dus is de virtuele robot gestopt.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Virtuele robot klaar op poort %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Virtuele Tessadrive-robot</translation>
+“12:00:01.300 0x41 genegeerd”), elk openen en sluiten van de poort en elke wijziging van de
+lijninstellingen, met de waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests;
+heeft geen scherm nodig.</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,6 @@
         <translation>Steruje robotem przez łącze szeregowe: otwórz jego port, a potem wysyłaj polecenia jazdy.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Wysyła %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Zamyka port szeregowy. Niczego nie wysyła: robot zachowuje ostatnie polecenie, więc najpierw wyślij „Stop”.</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>robot jedzie naprzód</translation>
+        <source>Key: %1.</source>
+        <translation>Klawisz: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>robot jedzie wstecz</translation>
+        <source>Keys: %1.</source>
+        <translation>Klawisze: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>robot skręca w lewo</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Wysyła %1: robot jedzie naprzód.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>robot skręca w prawo</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Wysyła %1: robot jedzie wstecz.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>robot się zatrzymuje</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Wysyła %1: robot skręca w lewo.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Klawisze: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Wysyła %1: robot skręca w prawo.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Wysyła %1: robot się zatrzymuje.</translation>
     </message>
 </context>
 <context>
@@ -258,10 +258,6 @@
         <translation>Linia: jeszcze nieustawiona; pojawi się, gdy panel otworzy port.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Przywróć</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Ustaw robota z powrotem na środku podłogi i wyczyść jego ślad</translation>
     </message>
@@ -272,6 +268,58 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>Panel ma otwarty port. Port to %1, dowiązany jako %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Użycie: %1 [--list-ports | --help | --version]
+
+Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego
+w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”,
+„W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością
+9600 bit/s, 8N1.
+„Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie
+polecenie: kliknij „Stop” przed „Zamknij”.
+
+Opcje:
+  --list-ports   Wypisz porty szeregowe tak, jak panel je teraz numeruje.
+  -h, --help     Pokaż ten tekst.
+  -v, --version  Pokaż wersję.
+
+Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
+Więcej w „man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Ten komputer nie ma portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
+</translation>
     </message>
 </context>
 <context>
@@ -570,6 +618,49 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Porty szeregowe: %1 i %Ln inny</numerusform>
+            <numerusform>Porty szeregowe: %1 i %Ln inne</numerusform>
+            <numerusform>Porty szeregowe: %1 i %Ln innych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inny.</numerusform>
+            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inne.</numerusform>
+            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln innych.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>ID USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Stała nazwa</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -621,6 +712,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Panel nie liczy dowiązania %1 wirtualnego robota wśród swoich portów, więc wirtualny robot zakończył działanie.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Wirtualny robot gotowy na porcie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Wirtualny robot Tessadrive</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -634,9 +737,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -654,32 +763,27 @@ Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch 
 F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje
 do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ostatnie polecenia
-z czasem, liczbę odebranych bajtów i ustawienia linii wybrane przez panel, z ostrzeżeniem,
-gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha
+ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze
+aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty
+port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy
+tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy
+robot odczytywałby same śmieci.
+
+Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel
+zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 
 Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C,
 SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”,
-„12:00:01.300 0x41 zignorowany”) oraz każdą zmianę ustawień linii, z ostrzeżeniem, gdy nie
-są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>Panel nie liczy dowiązania %1 wirtualnego robota wśród swoich portów, więc wirtualny robot zakończył działanie.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Wirtualny robot gotowy na porcie %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Wirtualny robot Tessadrive</translation>
+„12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień
+linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
     </message>
 </context>
 </TS>

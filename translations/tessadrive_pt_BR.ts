@@ -47,10 +47,6 @@
         <translation>Conduz um robô por uma linha serial: abra a porta dele e depois envie comandos de condução.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Envia %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Fecha a porta serial. Não envia nada: o robô mantém o último comando, então envie “Parar” antes.</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>o robô anda para a frente</translation>
+        <source>Key: %1.</source>
+        <translation>Tecla: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>o robô anda para trás</translation>
+        <source>Keys: %1.</source>
+        <translation>Teclas: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>o robô vira à esquerda</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Envia %1: o robô anda para a frente.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>o robô vira à direita</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Envia %1: o robô anda para trás.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>o robô para</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Envia %1: o robô vira à esquerda.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Teclas: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Envia %1: o robô vira à direita.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Envia %1: o robô para.</translation>
     </message>
 </context>
 <context>
@@ -257,10 +257,6 @@
         <translation>Linha: ainda não configurada; aparece quando o painel abre a porta.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Reposicionar</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Colocar o robô de novo no centro do piso e apagar o rastro dele</translation>
     </message>
@@ -271,6 +267,57 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>O painel está com a porta aberta. A porta é %1, vinculada como %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Reposicionar</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Uso: %1 [--list-ports | --help | --version]
+
+Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da
+porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”,
+“Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1.
+“Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em
+“Parar” antes de “Fechar”.
+
+Opções:
+  --list-ports   Mostra as portas seriais como o painel as numera agora.
+  -h, --help     Mostra este texto.
+  -v, --version  Mostra a versão.
+
+As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+Mais em “man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
+</translation>
     </message>
 </context>
 <context>
@@ -569,6 +616,47 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
+            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
+            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>ID USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nome estável</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -620,6 +708,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>O painel não conta o link %1 do robô virtual entre as portas dele, por isso o robô virtual terminou.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Robô virtual pronto na porta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robô virtual do Tessadrive</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -633,9 +733,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -653,32 +759,28 @@ Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rod
 para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo.
 Qualquer outro byte é mostrado em hexadecimal e ignorado.
 
-A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele, os
-últimos comandos com os horários, quantos bytes chegaram e as configurações de linha que o
-painel definiu, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
+A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele,
+com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no
+início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se
+o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes
+chegaram e as configurações de linha assim que o painel as define, com um aviso quando
+não são 9600 8N1, com as quais um robô real leria lixo.
+
+Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel
+fecha a porta (ou termina) enquanto o robô se move, ele avisa.
 
 Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele,
 Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
-“12:00:01.300 0x41 ignorado”) e cada mudança das configurações de linha, com o aviso
-quando não são 9600 8N1. Para scripts e testes; não precisa de tela.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>O painel não conta o link %1 do robô virtual entre as portas dele, por isso o robô virtual terminou.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Robô virtual pronto na porta %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Robô virtual do Tessadrive</translation>
+“12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das
+configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não
+precisa de tela.</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,6 @@
         <translation>Управляет роботом по последовательной линии: откройте его порт, затем отправляйте команды движения.</translation>
     </message>
     <message>
-        <source>Sends %1: %2.</source>
-        <translation>Отправляет %1: %2.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Открывает последовательный порт, номер которого указан в поле.</translation>
     </message>
@@ -59,28 +55,32 @@
         <translation>Закрывает последовательный порт. Ничего не отправляет: робот продолжает выполнять последнюю команду, поэтому сначала отправьте «Стоп».</translation>
     </message>
     <message>
-        <source>the robot drives forward</source>
-        <translation>робот едет вперёд</translation>
+        <source>Key: %1.</source>
+        <translation>Клавиша: %1.</translation>
     </message>
     <message>
-        <source>the robot drives backward</source>
-        <translation>робот едет назад</translation>
+        <source>Keys: %1.</source>
+        <translation>Клавиши: %1.</translation>
     </message>
     <message>
-        <source>the robot turns left</source>
-        <translation>робот поворачивает влево</translation>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Отправляет %1: робот едет вперёд.</translation>
     </message>
     <message>
-        <source>the robot turns right</source>
-        <translation>робот поворачивает вправо</translation>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Отправляет %1: робот едет назад.</translation>
     </message>
     <message>
-        <source>the robot stops</source>
-        <translation>робот останавливается</translation>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Отправляет %1: робот поворачивает влево.</translation>
     </message>
     <message>
-        <source>%1 Keys: %2.</source>
-        <translation>%1 Клавиши: %2.</translation>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Отправляет %1: робот поворачивает вправо.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Отправляет %1: робот останавливается.</translation>
     </message>
 </context>
 <context>
@@ -258,10 +258,6 @@
         <translation>Линия: ещё не настроена; появится, когда панель откроет порт.</translation>
     </message>
     <message>
-        <source>Put back</source>
-        <translation>Вернуть на место</translation>
-    </message>
-    <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
         <translation>Снова поставить робота в центр пола и стереть его след</translation>
     </message>
@@ -272,6 +268,58 @@
     <message>
         <source>The panel has the port open. The port is %1, linked as %2.</source>
         <translation>Панель открыла порт. Порт — %1, ссылка — %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Вернуть на место</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Использование: %1 [--list-ports | --help | --version]
+
+Управляет роботом по последовательной линии из небольшого окна. Введите номер
+последовательного порта в поле «№ порта», нажмите «Открыть» и управляйте кнопками
+«Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву
+со скоростью 9600 бит/с, 8N1.
+«Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает
+выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
+
+Параметры:
+  --list-ports   Вывести последовательные порты так, как панель нумерует их сейчас.
+  -h, --help     Показать этот текст.
+  -v, --version  Показать версию.
+
+Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
+Подробнее в «man tessadrive».
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>На этом компьютере нет последовательных портов.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» — не параметр этой программы; «%1 --help» перечисляет их.
+</translation>
     </message>
 </context>
 <context>
@@ -570,6 +618,49 @@
         <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
         <translation>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
+            <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
+            <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
+            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
+            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>USB ID</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Постоянное имя</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::virtual_ports</name>
@@ -621,6 +712,18 @@
 <context>
     <name>tessadrive::virtual_robot</name>
     <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Панель не считает ссылку %1 виртуального робота своим портом, поэтому виртуальный робот завершил работу.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Виртуальный робот готов на порту %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Виртуальный робот Tessadrive</translation>
+    </message>
+    <message>
         <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
 
 It makes a pseudo-terminal and links it into the virtual ports folder
@@ -634,9 +737,15 @@ It reads what the panel sends as a small two-wheeled robot&apos;s firmware does:
 forward, B backward, L and R turn on the spot, S stops, and a command holds until the
 next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, the last
-commands with their times, how many bytes arrived, and the line settings the panel set,
-with a warning when they are not 9600 8N1, at which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
 
 It keeps running while the panel closes and reopens the port. Closing its window,
 Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
@@ -655,32 +764,29 @@ Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
 робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до
 следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
 
-Его окно показывает робота сверху на полу с сеткой и его след, последние команды с
-временем, сколько байтов пришло и параметры линии, заданные панелью, с предупреждением,
-если они не 9600 8N1: при них настоящий робот читал бы мусор.
+Его окно показывает робота сверху на полу с сеткой и его след, со знаком, когда он
+упирается в стену, и кнопкой «Вернуть на место», чтобы поставить его обратно в начало;
+номер порта, всегда верный, пока последовательные порты и ссылки появляются и исчезают;
+открыт ли порт панелью; последние команды с временем, сколько байтов пришло и параметры
+линии, как только панель их задаёт, с предупреждением, если они не 9600 8N1: при них
+настоящий робот читал бы мусор.
+
+Закрытие порта ничего не отправляет, поэтому робот продолжает выполнять последнюю
+команду; если панель закрывает порт (или завершается), пока робот движется, он сообщает
+об этом.
 
 Он продолжает работать, пока панель закрывает и снова открывает порт. Закрытие его окна,
 Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.</translation>
     </message>
     <message>
         <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), and each change of the line settings, with the warning
-when they are not 9600 8N1. For scripts and tests; needs no display.</source>
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
         <translation>Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд»,
-«12:00:01.300 0x41 проигнорирован») и каждое изменение параметров линии, с предупреждением,
-если они не 9600 8N1. Для скриптов и тестов; дисплей не нужен.</translation>
-    </message>
-    <message>
-        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>Панель не считает ссылку %1 виртуального робота своим портом, поэтому виртуальный робот завершил работу.</translation>
-    </message>
-    <message>
-        <source>Virtual robot ready on port %1 (%2)</source>
-        <translation>Виртуальный робот готов на порту %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Tessadrive virtual robot</source>
-        <translation>Виртуальный робот Tessadrive</translation>
+«12:00:01.300 0x41 проигнорирован»), каждое открытие и закрытие порта и каждое изменение
+параметров линии, с предупреждением, если они не 9600 8N1. Для скриптов и тестов; дисплей не
+нужен.</translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,10 @@ using namespace tessadrive;
 
 namespace {
 
-// A sysfs tty class folder and a udev database of the test's own, as the kernel and udev lay
-// them out: /sys/class/tty/<name>/{device,uevent,type} and /run/udev/data/c<major>:<minor>.
+// A sysfs and a udev database of the test's own, laid out as the kernel and udev lay them out:
+// /sys/class/tty/<name> links to the tty's folder under the device it belongs to, or under
+// /sys/devices/virtual/tty when it has none; the folder holds uevent (and type for a UART), and
+// /run/udev/data/c<major>:<minor> what udev recorded.
 class FakeSystem {
 public:
     struct Tty {
@@ -24,17 +26,22 @@ public:
         QByteArray type;    // the serial core's port type; empty for no such file
     };
 
-    FakeSystem() { QDir(root_.path()).mkpath("devices/usb1/1-1:1.0"); }
+    FakeSystem() { QDir(root_.path()).mkpath("class/tty"); }
 
+    QString sysfs() const { return root_.path(); }
     QString sysClassTty() const { return root_.path() + "/class/tty"; }
     QString udevData() const { return root_.path() + "/udev/data"; }
 
     void plug(const Tty& tty, const QByteArray& udevRecord = {}) {
         const int minor = next_++;
-        const QString folder = sysClassTty() + '/' + tty.name;
+        const QString device =
+            root_.path() + "/devices/pci0000:00/usb1/1-1/1-1:1." + QString::number(minor);
+        const QString folder = tty.hasDevice ? device + "/tty/" + tty.name
+                                             : root_.path() + "/devices/virtual/tty/" + tty.name;
         QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, sysClassTty() + '/' + tty.name));
         if (tty.hasDevice)
-            QVERIFY(QFile::link(root_.path() + "/devices/usb1/1-1:1.0", folder + "/device"));
+            QVERIFY(QFile::link(device, folder + "/device"));
         QByteArray uevent = "MAJOR=188\nMINOR=" + QByteArray::number(minor) + '\n';
         if (!tty.deviceName.isEmpty())
             uevent += "DEVNAME=" + tty.deviceName.toLatin1() + '\n';
@@ -46,12 +53,14 @@ public:
     }
 
     void unplug(const QString& name) const {
-        QVERIFY(QDir(sysClassTty() + '/' + name).removeRecursively());
+        const QString link = sysClassTty() + '/' + name;
+        QVERIFY(QDir(QFileInfo(link).symLinkTarget()).removeRecursively());
+        QVERIFY(QFile::remove(link));
     }
 
     QStringList devices() const {
         QStringList devices;
-        for (const SystemPort& port : linuxSystemPorts(sysClassTty(), udevData()))
+        for (const SystemPort& port : linuxSystemPorts(sysfs(), udevData()))
             devices << port.device;
         return devices;
     }
@@ -59,7 +68,7 @@ public:
     // The ports as the panel numbers them at an Open.
     QStringList numbered() const {
         QList<std::pair<QString, QString>> parts;
-        for (const SystemPort& port : linuxSystemPorts(sysClassTty(), udevData()))
+        for (const SystemPort& port : linuxSystemPorts(sysfs(), udevData()))
             parts.append({port.device, port.description});
         const PortNumbering numbering = PortNumbering::fromParts(parts, {});
         QStringList numbered;
@@ -124,7 +133,7 @@ private slots:
                     "S:serial/by-id/usb-FTDI\nE:ID_VENDOR=FTDI\nE:ID_MODEL=FT232R_USB_UART\n");
         system.plug({"ttyACM0", true, "ttyACM0", {}});
         QList<std::pair<QString, QString>> described;
-        for (const SystemPort& port : linuxSystemPorts(system.sysClassTty(), system.udevData()))
+        for (const SystemPort& port : linuxSystemPorts(system.sysfs(), system.udevData()))
             described.append({port.device, port.description});
         std::ranges::sort(described);
         QCOMPARE(described, (QList<std::pair<QString, QString>>{
@@ -148,8 +157,22 @@ private slots:
         QCOMPARE(system.numbered(), (QStringList{"1 /dev/ttyACM0", "2 /dev/ttyS0"}));
     }
 
+    // Where the kernel's folder of ttys without a device cannot be read, each tty's device link
+    // tells.
+    void shouldFindTheDeviceLinksWithoutTheFolderOfTtysWithoutDevice() {
+        FakeSystem system;
+        system.plug({"ttyUSB0", true, "ttyUSB0", {}});
+        system.plug({"tty5", false, "tty5", {}});
+        const QString link = system.sysClassTty() + "/tty5";
+        const QString folder = QFileInfo(link).symLinkTarget();
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QDir().rename(folder, link));
+        QVERIFY(QDir(system.sysfs() + "/devices/virtual").removeRecursively());
+        QCOMPARE(system.devices(), QStringList{"/dev/ttyUSB0"});
+    }
+
     void shouldListNothingWithoutTheTtyFolder() {
-        QCOMPARE(linuxSystemPorts("/nonexistent/class/tty", "/nonexistent/udev").size(), 0);
+        QCOMPARE(linuxSystemPorts("/nonexistent", "/nonexistent/udev").size(), 0);
     }
 
     // The list Qt's own enumeration makes on this computer, without the placeholders, is the

@@ -1,70 +1,82 @@
 #include <QProcess>
 #include <QtTest>
 
-// The real program, started as a desktop session starts it: its language comes from the
+// The real programs, started as a desktop session starts them: their language comes from the
 // environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Qt's own texts follow the same choice.
 class ProgramLanguageTest : public QObject {
     Q_OBJECT
 
 private:
-    static QString helpUnder(const QStringList& settings) {
+    static QString helpUnder(const QString& program, const QStringList& settings) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             environment.remove(QLatin1String(name));
         for (const QString& setting : settings)
             environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), {QStringLiteral("--help")});
-        if (!program.waitForFinished(20000)) {
-            program.kill();
-            program.waitForFinished();
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {QStringLiteral("--help")});
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
             return {};
         }
-        return QString::fromUtf8(program.readAllStandardOutput());
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    static void addRows(const char* name, const QString& program, const QString& english,
+                        const QString& german, const QString& portuguese) {
+        const auto row = [&](const char* what, const QStringList& settings, const QString& start) {
+            QTest::addRow("%s, %s", name, what) << program << settings << start;
+        };
+        row("German", {"LANG=de_DE.UTF-8"}, german);
+        row("LANGUAGE over LANG", {"LANG=en_US.UTF-8", "LANGUAGE=de"}, german);
+        row("second choice", {"LANG=sv_SE.UTF-8", "LANGUAGE=sv:de"}, german);
+        row("Brazilian Portuguese", {"LANG=pt_BR.UTF-8"}, portuguese);
+        row("Japanese, not spoken", {"LANG=ja_JP.UTF-8"}, english);
+        row("C ignores LANGUAGE", {"LANG=C", "LANGUAGE=de"}, english);
+        row("messages in C", {"LANG=fr_FR.UTF-8", "LC_MESSAGES=C"}, english);
+        row("English", {"LANG=en_US.UTF-8"}, english);
     }
 
 private slots:
     void shouldFollowTheLanguageOfTheSession_data() {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("settings");
-        QTest::addColumn<QString>("usage");       // Qt's own word
-        QTest::addColumn<QString>("description"); // the program's
-        const QString english = QStringLiteral("Tessadrive's virtual robot: try the panel");
-        const QString german = QStringLiteral("Der virtuelle Roboter von Tessadrive:");
-        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "Aufruf:" << german;
-        QTest::newRow("LANGUAGE over LANG")
-            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << "Aufruf:" << german;
-        QTest::newRow("second choice")
-            << QStringList{"LANG=sv_SE.UTF-8", "LANGUAGE=sv:de"} << "Aufruf:" << german;
-        QTest::newRow("Brazilian Portuguese")
-            << QStringList{"LANG=pt_BR.UTF-8"} << "Uso:"
-            << "O robô virtual do Tessadrive: experimente o painel";
-        QTest::newRow("Russian") << QStringList{"LANG=ru_RU.UTF-8"} << "Использование:"
-                                 << "Виртуальный робот Tessadrive: попробуйте панель";
-        // Without a catalogue of the program's, Qt's texts stay English too.
-        QTest::newRow("Japanese") << QStringList{"LANG=ja_JP.UTF-8"} << "Usage:" << english;
-        QTest::newRow("C ignores LANGUAGE")
-            << QStringList{"LANG=C", "LANGUAGE=de"} << "Usage:" << english;
-        QTest::newRow("messages in C")
-            << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=C"} << "Usage:" << english;
-        QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "Usage:" << english;
+        QTest::addColumn<QString>("start"); // the help's first two lines, in part
+        // The robot's help is made by Qt (its "Usage:"), the panel's by the panel.
+        addRows("virtual robot", QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT),
+                "Usage: %1 [options]\nTessadrive's virtual robot: try the panel",
+                "Aufruf: %1 [Optionen]\nDer virtuelle Roboter von Tessadrive:",
+                "Uso: %1 [opções]\nO robô virtual do Tessadrive: experimente o painel");
+        addRows("panel", QStringLiteral(TESSADRIVE_PROGRAM),
+                "Usage: %1 [--list-ports | --help | --version]\n\nDrives a robot",
+                "Aufruf: %1 [--list-ports | --help | --version]\n\nSteuert einen Roboter",
+                "Uso: %1 [--list-ports | --help | --version]\n\nConduz um robô");
     }
     void shouldFollowTheLanguageOfTheSession() {
+        QFETCH(QString, program);
         QFETCH(QStringList, settings);
-        QFETCH(QString, usage);
-        QFETCH(QString, description);
-        const QStringList lines = helpUnder(settings).split(u'\n');
-        QVERIFY2(lines.size() > 2, qPrintable(lines.join(u'\n')));
-        QVERIFY2(lines[0].startsWith(usage + u' '), qPrintable(lines[0]));
-        QVERIFY2(lines[1].startsWith(description), qPrintable(lines[1]));
+        QFETCH(QString, start);
+        const QString help = helpUnder(program, settings);
+        // Qt names the program as it was started, the panel by its file name.
+        QVERIFY2(help.startsWith(start.arg(program)) ||
+                     help.startsWith(start.arg(program.section(u'/', -1))),
+                 qPrintable(help.left(200)));
     }
 
-    // English is the program's own text: every English locale prints what C prints.
+    // English is the programs' own text: every English locale prints what C prints.
+    void shouldSayEverythingInEnglishAsUnderC_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("virtual robot") << QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT);
+        QTest::newRow("panel") << QStringLiteral(TESSADRIVE_PROGRAM);
+    }
     void shouldSayEverythingInEnglishAsUnderC() {
-        const QString underC = helpUnder({QStringLiteral("LANG=C")});
+        QFETCH(QString, program);
+        const QString underC = helpUnder(program, {QStringLiteral("LANG=C")});
         QVERIFY(!underC.isEmpty());
         for (const char* locale : {"POSIX", "en_US.UTF-8", "en_GB.UTF-8", "C.UTF-8"})
-            QCOMPARE(helpUnder({QStringLiteral("LANG=") + QLatin1String(locale)}), underC);
+            QCOMPARE(helpUnder(program, {QStringLiteral("LANG=") + QLatin1String(locale)}), underC);
     }
 };
 

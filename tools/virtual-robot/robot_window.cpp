@@ -9,6 +9,7 @@
 #include "pty_endpoint.h"
 #include "robot_accessibility.h"
 #include "robot_colours.h"
+#include "robot_icon.h"
 #include "robot_view.h"
 
 #include <QEvent>
@@ -55,6 +56,7 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     , link_(link) {
     installRobotAccessibility();
     setObjectName(QStringLiteral("RobotWindow"));
+    setWindowIcon(robotIcon());
     view_ = new RobotView(this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view_, 1);
@@ -98,7 +100,7 @@ QWidget* RobotWindow::createSidePanel() {
     lineSettings_ = addLabel(layout, "lineSettings",
                              tr("Line: not set yet; it shows when the panel opens the port."));
     lineWarning_ = addNotice(layout, "lineWarning");
-    putBack_ = new QPushButton(tr("Put back"), panel);
+    putBack_ = new QPushButton(tr("&Put back"), panel);
     putBack_->setObjectName(QStringLiteral("putBack"));
     putBack_->setToolTip(tr("Set the robot at the middle of the floor again and clear its trail"));
     putBack_->setAccessibleDescription(putBack_->toolTip());

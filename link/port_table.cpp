@@ -1,0 +1,111 @@
+#include "port_table.h"
+
+#include "natural_order.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSerialPortInfo>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace tessadrive {
+
+namespace {
+
+QString usbIdOf(const QSerialPortInfo& info) {
+    if (!info.hasVendorIdentifier() || !info.hasProductIdentifier())
+        return {};
+    return QStringLiteral("%1:%2")
+        .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+        .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+}
+
+// The system's entry for a numbered port, matched the way the numbering named it.
+const QSerialPortInfo* systemEntryOf(const NumberedPort& port,
+                                     const QList<QSerialPortInfo>& systemPorts) {
+    const auto found = std::ranges::find_if(systemPorts, [&](const QSerialPortInfo& info) {
+        return info.systemLocation() == port.device || info.portName() == port.shownName;
+    });
+    return found == systemPorts.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+QString stableNameOf(const QString& device, const QString& namesFolder) {
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty())
+        return {};
+    QDir folder(namesFolder);
+    QStringList names = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    std::ranges::sort(names, naturalLess);
+    for (const QString& name : names) {
+        QString path = folder.filePath(name);
+        if (QFileInfo(path).canonicalFilePath() == target)
+            return path;
+    }
+    return {};
+}
+
+QList<PortTableRow> portTableRows(const PortNumbering& numbering, const QString& namesFolder) {
+    const QList<QSerialPortInfo> systemPorts = QSerialPortInfo::availablePorts();
+    QList<PortTableRow> rows;
+    for (const NumberedPort& port : numbering.ports()) {
+        PortTableRow row{port.number, port.shownName, port.description, {}, {}, {}};
+        if (!port.isVirtual) {
+            if (const QSerialPortInfo* info = systemEntryOf(port, systemPorts)) {
+                row.usbId = usbIdOf(*info);
+                row.serialNumber = info->serialNumber();
+            }
+            row.stableName = stableNameOf(port.device, namesFolder);
+        }
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QString portTableText(const QList<PortTableRow>& rows) {
+    constexpr int columnCount = 6;
+    const std::array<QString, columnCount> heading{
+        QCoreApplication::translate("tessadrive::port_table", "No."),
+        QCoreApplication::translate("tessadrive::port_table", "Device"),
+        QCoreApplication::translate("tessadrive::port_table", "Description"),
+        QCoreApplication::translate("tessadrive::port_table", "USB id"),
+        QCoreApplication::translate("tessadrive::port_table", "Serial number"),
+        QCoreApplication::translate("tessadrive::port_table", "Stable name"),
+    };
+    QList<std::array<QString, columnCount>> lines{heading};
+    for (const PortTableRow& row : rows)
+        lines.append({QLocale().toString(row.number), row.device, row.description, row.usbId,
+                      row.serialNumber, row.stableName});
+
+    std::array<qsizetype, columnCount> widths{};
+    for (int column = 0; column < columnCount; ++column) {
+        // The heading alone does not make a column worth showing.
+        const bool used = column < 2 || std::ranges::any_of(lines.sliced(1), [&](const auto& line) {
+                              return !line[column].isEmpty();
+                          });
+        if (!used)
+            continue;
+        for (const auto& line : lines)
+            widths[column] = std::max(widths[column], line[column].size());
+    }
+
+    QString text;
+    for (const auto& line : lines) {
+        QString out;
+        for (int column = 0; column < columnCount; ++column) {
+            if (widths[column] == 0)
+                continue;
+            if (!out.isEmpty())
+                out += QStringLiteral("  ");
+            out += line[column].leftJustified(widths[column]);
+        }
+        text += out.trimmed() + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace tessadrive

@@ -1,0 +1,78 @@
+#include "../end_to_end/virtual_display.h"
+#include "../end_to_end/xdotool.h"
+#include "emulated_board_process.h"
+#include "support/child_process.h"
+#include "support/form1_layout.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+
+#include <QtTest>
+
+using namespace tessadrive;
+
+// The real tessadrive program in a real X server, clicked as a user clicks it, driving the
+// robot's firmware on an emulated board.
+class FirmwareEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldDriveTheEmulatedRobotFromTheWindow() {
+        QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(),
+                 "xdotool is missing: install it with \"scripts/install-dependencies test\"");
+        testing::VirtualDisplay display;
+        QVERIFY2(!display.name().isEmpty(), qPrintable(display.failure()));
+        const testing::Xdotool xdotool(display.name());
+        testing::PrivateRuntime runtime;
+        const QString link = runtime.portPath(QStringLiteral("board"));
+        testing::EmulatedBoardProcess board(QStringLiteral(TESSADRIVE_ROBOT_FIRMWARE), link);
+        QVERIFY2(board.ready(), qPrintable(board.log()));
+        const int number = testing::portNumberOf(link);
+        QVERIFY(number > 0);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.name());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        for (const char* name : {"QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                                 "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+            environment.remove(name);
+        environment.insert("LSAN_OPTIONS",
+                           environment.value("LSAN_OPTIONS") +
+                               QStringLiteral(":suppressions=%1:print_suppressions=0")
+                                   .arg(TESSADRIVE_LEAK_SUPPRESSIONS));
+        QProcess panel;
+        panel.setProcessEnvironment(environment);
+        panel.setProcessChannelMode(QProcess::MergedChannels);
+        testing::startChild(panel, QStringLiteral(TESSADRIVE_PROGRAM), {});
+        QVERIFY2(panel.waitForStarted(5000), qPrintable(panel.errorString()));
+        QList<testing::XWindow> windows;
+        QTRY_VERIFY_WITH_TIMEOUT(!(windows = xdotool.windowsTitled("Tessadrive")).isEmpty(), 10000);
+        const testing::XWindow window = windows.first();
+        const auto click = [&](const char* control) {
+            return xdotool.click(window, testing::placeOf(control).center());
+        };
+
+        QVERIFY(click("Text1"));
+        QVERIFY(xdotool.key("ctrl+a"));
+        QVERIFY(xdotool.type(QString::number(number)));
+        for (const char* button :
+             {"Command1", "Command3", "Command5", "Command6", "Command4", "Command7", "Command2"})
+            QVERIFY(click(button));
+
+        for (const QChar command : QStringLiteral("FLRBS")) {
+            const std::optional<testing::BoardReport> report = board.next();
+            QVERIFY2(report, qPrintable(board.log()));
+            QCOMPARE(report->kind, QStringLiteral("taken"));
+            QCOMPARE(report->byte.back(), QLatin1Char('\''));
+            QCOMPARE(report->byte.at(report->byte.size() - 2), command);
+            const QString difference = testing::differenceFromMotion(command, report->pins);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QList<testing::BoardReport> later;
+        QVERIFY(board.askPins(&later));
+        QCOMPARE(later.size(), 0);
+        testing::endChild(panel);
+    }
+};
+
+QTEST_GUILESS_MAIN(FirmwareEndToEndTest)
+#include "tst_firmware_end_to_end.moc"

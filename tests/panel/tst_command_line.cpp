@@ -1,0 +1,145 @@
+#include "support/child_process.h"
+#include "support/port_lookup.h"
+#include "support/private_runtime.h"
+#include "support/pseudo_terminal.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tessadrive;
+
+namespace {
+
+constexpr int finishTimeout = 20'000;
+
+struct Outcome {
+    int exitCode = -1;
+    bool crashed = false;
+    QString standardOutput;
+    QString standardError;
+};
+
+enum class Screen { Offscreen, Absent };
+
+QProcessEnvironment environmentWith(Screen screen) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    if (screen == Screen::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// The real panel, run as a user runs it from a terminal; it must end on its own.
+Outcome run(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    testing::startChild(process, QStringLiteral(TESSADRIVE_PROGRAM), arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(finishTimeout)) {
+        testing::endChild(process);
+        qWarning("the panel did not end: a window must have opened");
+        return outcome;
+    }
+    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
+    outcome.exitCode = process.exitCode();
+    outcome.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
+    outcome.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
+
+const QString refusal =
+    QStringLiteral("tessadrive: \"%1\" is not an option of this program; \"tessadrive --help\" "
+                   "lists them.\n");
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldAnswerWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("display");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("standardOutput"); // a pattern
+        QTest::addColumn<QString>("standardError");  // exactly
+
+        const QString help = QStringLiteral(
+            R"(^Usage: tessadrive \[--list-ports \| --help \| --version\]\n\n(.+\n)+\n)"
+            R"(Options:\n  --list-ports .+\n  -h, --help .+\n  -v, --version .+\n\n(.+\n)+$)");
+        const QString version =
+            QStringLiteral("^tessadrive %1\n$").arg(QRegularExpression::escape(TESSADRIVE_VERSION));
+        for (const Screen screen : {Screen::Offscreen, Screen::Absent}) {
+            const char* const where = screen == Screen::Offscreen ? "offscreen" : "no display";
+            const auto row = [where](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", what, where);
+            };
+            const int shown = static_cast<int>(screen);
+            row("--help") << QStringList{"--help"} << shown << 0 << help << QString();
+            row("-h") << QStringList{"-h"} << shown << 0 << help << QString();
+            row("--version") << QStringList{"--version"} << shown << 0 << version << QString();
+            row("-v") << QStringList{"-v"} << shown << 0 << version << QString();
+            row("help before an option of Qt")
+                << QStringList{"-style", "Fusion", "--help"} << shown << 0 << help << QString();
+            row("an unknown option")
+                << QStringList{"--port=4"} << shown << 2 << "^$" << refusal.arg("--port=4");
+            row("an unknown option after help")
+                << QStringList{"--help", "-x"} << shown << 2 << "^$" << refusal.arg("-x");
+            row("an argument that is no option")
+                << QStringList{"4"} << shown << 2 << "^$" << refusal.arg("4");
+            row("an unknown option after Qt's")
+                << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << shown << 2
+                << "^$" << refusal.arg("--bogus");
+        }
+    }
+    void shouldAnswerWithoutAWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, display);
+        const Outcome outcome = run(arguments, environmentWith(static_cast<Screen>(display)));
+        QVERIFY(!outcome.crashed);
+        QTEST(outcome.exitCode, "exitCode");
+        QFETCH(QString, standardOutput);
+        QVERIFY2(QRegularExpression(standardOutput).match(outcome.standardOutput).hasMatch(),
+                 qPrintable(outcome.standardOutput));
+        QTEST(outcome.standardError, "standardError");
+    }
+
+    // The panel's numbering, ports and all, printed where no display is.
+    void shouldListThePortsAsThePanelNumbersThem() {
+        const testing::PrivateRuntime runtime;
+        const testing::PseudoTerminal line;
+        const int number = testing::portNumberOf(runtime.linkPort("robot", line.device()));
+        QVERIFY(number > 0);
+
+        const Outcome outcome = run({"--list-ports"}, environmentWith(Screen::Absent));
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.standardError, QString());
+        const QStringList lines = outcome.standardOutput.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.value(0).startsWith("No.  Device"), qPrintable(outcome.standardOutput));
+        QCOMPARE(lines.size(), number + 1);
+        static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+        QCOMPARE(lines[number].split(blanks),
+                 (QStringList{QString::number(number), line.device(), "virtual port robot"}));
+    }
+
+    // Qt's own options pass to Qt: a platform that does not exist makes Qt itself give up.
+    void shouldLeaveQtItsOwnOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("-platform") << QStringList{"-platform", "nosuchplatform"};
+        QTest::newRow("--platform") << QStringList{"--platform", "nosuchplatform"};
+        QTest::newRow("-style, -reverse and -platform") << QStringList{
+            "-style", "Fusion", "-reverse", "-style=Fusion", "-platform", "nosuchplatform"};
+    }
+    void shouldLeaveQtItsOwnOptions() {
+        QFETCH(QStringList, arguments);
+        const Outcome outcome = run(arguments, environmentWith(Screen::Absent));
+        QVERIFY(outcome.exitCode != 2 || outcome.crashed);
+        QVERIFY2(outcome.standardError.contains(R"(Qt platform plugin "nosuchplatform")"),
+                 qPrintable(outcome.standardError));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_command_line.moc"

@@ -1,0 +1,193 @@
+#include "pty_wire.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessadrive::emulated {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Start bit, eight data bits, stop bit.
+constexpr int bitsPerByte = 10;
+// The longest a byte may take on the wire, so that a line set to some crawling speed cannot hold
+// the carrier up for long.
+constexpr std::chrono::milliseconds longestByte{200};
+
+std::runtime_error failure(const std::string& what, int error) {
+    return std::runtime_error(what + ": " + std::strerror(error) + ".");
+}
+
+void keepFromChildren(int fd) {
+    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+}
+
+// The ports folder is private to its user, as the panel requires; made when missing.
+void makeFolderFor(const std::string& link) {
+    for (std::size_t slash = link.find('/', 1); slash != std::string::npos;
+         slash = link.find('/', slash + 1)) {
+        const std::string folder = link.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            throw failure("The emulated board could not make the folder " + folder, errno);
+    }
+}
+
+// A link left by an earlier run that died points nowhere and may be taken over; anything else
+// at that path belongs to someone.
+void makeRoomFor(const std::string& link) {
+    struct stat entry {};
+    if (::lstat(link.c_str(), &entry) != 0)
+        return;
+    struct stat target {};
+    if (S_ISLNK(entry.st_mode) && ::stat(link.c_str(), &target) != 0) {
+        ::unlink(link.c_str());
+        return;
+    }
+    throw std::runtime_error(link + " already exists: give the board another name.");
+}
+
+std::optional<std::string> linkTarget(const std::string& link) {
+    std::array<char, 4096> target{};
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size() - 1);
+    if (length < 0)
+        return std::nullopt;
+    return std::string(target.data(), static_cast<std::size_t>(length));
+}
+
+Clock::duration byteTime(const std::optional<LineState>& line) {
+    const unsigned long speed = line && line->sendSpeed > 0 ? line->sendSpeed : 9600;
+    const auto time = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        static_cast<double>(bitsPerByte) / static_cast<double>(speed)));
+    return std::min<Clock::duration>(time, longestByte);
+}
+
+} // namespace
+
+PtyWire::PtyWire(std::string linkPath)
+    : link_(std::move(linkPath)) {
+    int master = -1;
+    int slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        throw failure("The emulated board could not make a pseudo-terminal", errno);
+    master_ = FileDescriptor(master);
+    otherSide_ = FileDescriptor(slave);
+    keepFromChildren(master);
+    keepFromChildren(slave);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    std::array<char, 128> name{};
+    if (::ttyname_r(slave, name.data(), name.size()) != 0)
+        throw failure("The emulated board could not name its pseudo-terminal", errno);
+    device_ = name.data();
+
+    ready_ = FileDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    stop_ = FileDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!ready_.isValid() || !stop_.isValid())
+        throw failure("The emulated board could not make its event counters", errno);
+
+    makeFolderFor(link_);
+    makeRoomFor(link_);
+    if (::symlink(device_.c_str(), link_.c_str()) != 0)
+        throw failure("The emulated board could not link " + device_ + " as " + link_, errno);
+
+    carrier_ = std::jthread([this](const std::stop_token& stop) { carry(stop); });
+}
+
+PtyWire::~PtyWire() {
+    carrier_.request_stop();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stop_.get(), &one, sizeof one);
+    carrier_.join();
+    if (linkTarget(link_) == device_)
+        ::unlink(link_.c_str());
+}
+
+std::vector<Arrival> PtyWire::take() {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t got = ::read(ready_.get(), &count, sizeof count);
+    const std::lock_guard lock(mutex_);
+    std::vector<Arrival> taken(arrivals_.begin(), arrivals_.end());
+    arrivals_.clear();
+    return taken;
+}
+
+bool PtyWire::drain(std::chrono::milliseconds limit) {
+    const Clock::time_point deadline = Clock::now() + limit;
+    while (true) {
+        {
+            // The carrier marks itself busy before it takes a byte, so a byte is always either
+            // still queued on the line or being carried.
+            const std::lock_guard lock(mutex_);
+            int queued = 0;
+            if (!carrying_ && ::ioctl(master_.get(), FIONREAD, &queued) == 0 && queued == 0)
+                return true;
+        }
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void PtyWire::carry(const std::stop_token& stop) {
+    std::array<pollfd, 2> watched{{{master_.get(), POLLIN, 0}, {stop_.get(), POLLIN, 0}}};
+    while (!stop.stop_requested()) {
+        // Bounded, although the stop counter wakes it anyway.
+        const int ready = ::poll(watched.data(), watched.size(), 1000);
+        if (ready <= 0 || watched[1].revents != 0)
+            continue;
+        if ((watched[0].revents & POLLIN) == 0) {
+            // Nothing can come any more (the other side is held open, so this is no hang-up).
+            if (watched[0].revents & (POLLERR | POLLNVAL))
+                return;
+            continue;
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            carrying_ = true;
+        }
+        unsigned char byte = 0;
+        const ssize_t got = ::read(master_.get(), &byte, 1);
+        if (got == 1) {
+            carryOne(byte);
+        } else {
+            const std::lock_guard lock(mutex_);
+            carrying_ = false;
+        }
+    }
+}
+
+void PtyWire::carryOne(unsigned char byte) {
+    Arrival arrival;
+    arrival.byte = byte;
+    // A byte that was written while the one before was still on the wire follows it at once;
+    // the carrier may have woken a little late, the wire does not wait for it.
+    const Clock::time_point start =
+        nextIsQueued_ ? wireFreeAt_ : std::max(Clock::now(), wireFreeAt_);
+    std::this_thread::sleep_until(start);
+    arrival.atStart = readLineState(master_.get());
+    arrival.end = start + byteTime(arrival.atStart);
+    std::this_thread::sleep_until(arrival.end);
+    arrival.atEnd = readLineState(master_.get());
+    wireFreeAt_ = arrival.end;
+    int queued = 0;
+    nextIsQueued_ = ::ioctl(master_.get(), FIONREAD, &queued) == 0 && queued > 0;
+    {
+        const std::lock_guard lock(mutex_);
+        arrivals_.push_back(std::move(arrival));
+        carrying_ = false;
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(ready_.get(), &one, sizeof one);
+}
+
+} // namespace tessadrive::emulated
