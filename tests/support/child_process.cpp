@@ -20,6 +20,13 @@ void startChildInOwnSession(QProcess& process, const QString& program,
     process.start(program, arguments);
 }
 
+QProcessEnvironment environmentWithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
 void endChild(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
         return;

@@ -14,6 +14,9 @@ void startChild(QProcess& process, const QString& program, const QStringList& ar
 void startChildInOwnSession(QProcess& process, const QString& program,
                             const QStringList& arguments);
 
+// This process's environment as on a machine without any display.
+QProcessEnvironment environmentWithoutDisplay();
+
 // Asks the process to end, and kills it when it does not within a few seconds.
 void endChild(QProcess& process);
 
