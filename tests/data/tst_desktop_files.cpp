@@ -7,8 +7,10 @@
 #include <QtEndian>
 #include <QtTest>
 
-// The files that put Tessadrive on the desktop, as the build made them: the icon in each form and
-// the desktop entry that names it.
+Q_DECLARE_METATYPE(const tessadrive::testing::IconFigure*)
+
+// The files that put Tessadrive on the desktop, as the build made them: the icons in each form and
+// the desktop entries that name them, the panel's and the virtual robot's.
 class DesktopFilesTest : public QObject {
     Q_OBJECT
 
@@ -23,19 +25,42 @@ private:
         return file.readAll();
     }
 
+    // The theme's icons: each program's name with the figure it must show.
+    static void addIconColumns() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<const tessadrive::testing::IconFigure*>("figure");
+    }
+    static void addIconRow(const char* row, const char* name,
+                           const tessadrive::testing::IconFigure& figure) {
+        QTest::newRow(row) << QString::fromLatin1(name) << &figure;
+    }
+    static void addIconRows() {
+        addIconRow("the panel", "tessadrive", tessadrive::testing::iconFigure);
+        addIconRow("the virtual robot", "tessadrive-virtual-robot",
+                   tessadrive::testing::robotIconFigure);
+    }
+
 private slots:
     void shouldDrawTheFigureInEveryThemeSize_data() {
+        addIconColumns();
         QTest::addColumn<int>("size");
-        for (const int size : themeSizes)
-            QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+        for (const int size : themeSizes) {
+            QTest::addRow("the panel, %d pixels", size)
+                << QStringLiteral("tessadrive") << &tessadrive::testing::iconFigure << size;
+            QTest::addRow("the virtual robot, %d pixels", size)
+                << QStringLiteral("tessadrive-virtual-robot")
+                << &tessadrive::testing::robotIconFigure << size;
+        }
     }
     void shouldDrawTheFigureInEveryThemeSize() {
+        QFETCH(QString, name);
+        QFETCH(const tessadrive::testing::IconFigure*, figure);
         QFETCH(int, size);
         const QString path =
-            QStringLiteral("%1/hicolor/%2x%2/apps/tessadrive.png").arg(icons).arg(size);
+            QStringLiteral("%1/hicolor/%2x%2/apps/%3.png").arg(icons).arg(size).arg(name);
         const QImage image(path);
         QCOMPARE(image.size(), QSize(size, size));
-        const QString difference = tessadrive::testing::differenceFromIconFigure(image);
+        const QString difference = tessadrive::testing::differenceFromIconFigure(image, *figure);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -49,8 +74,14 @@ private slots:
         QCOMPARE(found, expected);
     }
 
+    void shouldDrawTheFigureInTheScalableIcon_data() {
+        addIconColumns();
+        addIconRows();
+    }
     void shouldDrawTheFigureInTheScalableIcon() {
-        QXmlStreamReader svg(contentsOf(icons + "/hicolor/scalable/apps/tessadrive.svg"));
+        QFETCH(QString, name);
+        QFETCH(const tessadrive::testing::IconFigure*, figure);
+        QXmlStreamReader svg(contentsOf(icons + "/hicolor/scalable/apps/" + name + ".svg"));
         QImage drawn(16, 16, QImage::Format_ARGB32);
         drawn.fill(Qt::transparent);
         QString fill;
@@ -79,7 +110,7 @@ private slots:
             }
         }
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-        const QString difference = tessadrive::testing::differenceFromIconFigure(drawn);
+        const QString difference = tessadrive::testing::differenceFromIconFigure(drawn, *figure);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -160,17 +191,30 @@ private slots:
         QCOMPARE(found.size(), sizeOfType.size());
     }
 
+    void shouldNameTheProgramAndItsIconInTheDesktopEntry_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("the panel")
+            << TESSADRIVE_DESKTOP_FILE << "Tessadrive" << TESSADRIVE_PROGRAM_NAME;
+        QTest::newRow("the virtual robot")
+            << TESSADRIVE_ROBOT_DESKTOP_FILE << "Tessadrive Virtual Robot"
+            << TESSADRIVE_ROBOT_PROGRAM_NAME;
+    }
     void shouldNameTheProgramAndItsIconInTheDesktopEntry() {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(QString, program);
         QMap<QString, QString> entry;
-        for (const QByteArray& line : contentsOf(TESSADRIVE_DESKTOP_FILE).split('\n')) {
+        for (const QByteArray& line : contentsOf(file).split('\n')) {
             const qsizetype equals = line.indexOf('=');
             if (equals > 0)
                 entry[QString::fromUtf8(line.left(equals))] =
                     QString::fromUtf8(line.mid(equals + 1));
         }
-        QCOMPARE(entry.value("Name"), "Tessadrive");
-        QCOMPARE(entry.value("Exec"), TESSADRIVE_PROGRAM_NAME);
-        QCOMPARE(entry.value("Icon"), "tessadrive");
+        QCOMPARE(entry.value("Name"), name);
+        QCOMPARE(entry.value("Exec"), program);
+        QCOMPARE(entry.value("Icon"), program);
         QVERIFY(QFile::exists(icons + "/hicolor/scalable/apps/" + entry.value("Icon") + ".svg"));
         QVERIFY(entry.value("Categories").split(';').contains("Robotics"));
     }

@@ -1,6 +1,6 @@
-# Installs the build into a fresh folder and checks that exactly the programs, the desktop entry,
-# its icons, the AppStream file, the manual pages and the package's documents land where a Linux
-# desktop and its tools look for them, and that the programs find their libraries where the
+# Installs the build into a fresh folder and checks that exactly the programs, their desktop
+# entries, icons and AppStream files, the manual pages and the package's documents land where a
+# Linux desktop and its tools look for them, and that the programs find their libraries where the
 # system keeps them, not through a path into the build.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
 
@@ -20,18 +20,27 @@ set(expected
     bin/tessadrive
     bin/tessadrive-virtual-robot
     share/applications/io.github.tessadrive.Tessadrive.desktop
+    share/applications/io.github.tessadrive.VirtualRobot.desktop
     share/doc/tessadrive/changelog.gz
     share/doc/tessadrive/copyright
+    share/icons/hicolor/128x128/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/128x128/apps/tessadrive.png
+    share/icons/hicolor/16x16/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/16x16/apps/tessadrive.png
+    share/icons/hicolor/256x256/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/256x256/apps/tessadrive.png
+    share/icons/hicolor/32x32/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/32x32/apps/tessadrive.png
+    share/icons/hicolor/48x48/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/48x48/apps/tessadrive.png
+    share/icons/hicolor/64x64/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/64x64/apps/tessadrive.png
+    share/icons/hicolor/scalable/apps/tessadrive-virtual-robot.svg
     share/icons/hicolor/scalable/apps/tessadrive.svg
     share/man/man1/tessadrive-virtual-robot.1.gz
     share/man/man1/tessadrive.1.gz
-    share/metainfo/io.github.tessadrive.Tessadrive.metainfo.xml)
+    share/metainfo/io.github.tessadrive.Tessadrive.metainfo.xml
+    share/metainfo/io.github.tessadrive.VirtualRobot.metainfo.xml)
 
 set(search_paths)
 foreach(program IN ITEMS tessadrive tessadrive-virtual-robot)

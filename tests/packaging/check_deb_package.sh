@@ -41,22 +41,29 @@ echo "package: ${package##*/}"
 root="$scratch/root"
 dpkg-deb -x "$package" "$root"
 
-app_id=io.github.tessadrive.Tessadrive
-desktop_entry=usr/share/applications/$app_id.desktop
-metainfo=usr/share/metainfo/$app_id.metainfo.xml
+# Each program with its desktop entry, its icon and its AppStream file, by its id.
+declare -A program_of=(
+    [io.github.tessadrive.Tessadrive]=tessadrive
+    [io.github.tessadrive.VirtualRobot]=tessadrive-virtual-robot
+)
 expected=(
     usr/bin/tessadrive
     usr/bin/tessadrive-virtual-robot
-    "$desktop_entry"
-    "$metainfo"
     usr/share/man/man1/tessadrive.1.gz
     usr/share/man/man1/tessadrive-virtual-robot.1.gz
     usr/share/doc/tessadrive/copyright
     usr/share/doc/tessadrive/changelog.gz
-    usr/share/icons/hicolor/scalable/apps/tessadrive.svg
 )
-for size in 16 32 48 64 128 256; do
-    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tessadrive.png")
+for app_id in "${!program_of[@]}"; do
+    icon=${program_of[$app_id]}
+    expected+=(
+        "usr/share/applications/$app_id.desktop"
+        "usr/share/metainfo/$app_id.metainfo.xml"
+        "usr/share/icons/hicolor/scalable/apps/$icon.svg"
+    )
+    for size in 16 32 48 64 128 256; do
+        expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$icon.png")
+    done
 done
 for file in "${expected[@]}"; do
     [[ -f $root/$file ]] || fail "missing /$file"
@@ -85,15 +92,22 @@ done
 [[ -n $(dpkg-deb -f "$package" Description | sed -n 2p) ]] || fail "no long description"
 [[ -n $(dpkg-deb -f "$package" Homepage) ]] || fail "no homepage"
 
-# The desktop finds the program through its entry, and the software centre the entry through the
+# The desktop finds each program through its entry, and the software centre the entry through the
 # AppStream file: the names must agree, and the newest release must be this version.
-desktop-file-validate "$root/$desktop_entry" || fail "desktop-file-validate"
-grep -qx 'Icon=tessadrive' "$root/$desktop_entry" || fail "the desktop entry names another icon"
-appstreamcli validate --no-net --explain "$root/$metainfo" || fail "appstreamcli validate"
-launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$root/$metainfo")
-[[ $launchable == "${desktop_entry##*/}" ]] || fail "the AppStream file launches '$launchable'"
-newest_release=$(grep -o -m1 '<release version="[^"]*"' "$root/$metainfo" | cut -d'"' -f2)
-[[ $newest_release == "$version" ]] || fail "the AppStream file's newest release is $newest_release"
+for app_id in "${!program_of[@]}"; do
+    program=${program_of[$app_id]}
+    desktop_entry=usr/share/applications/$app_id.desktop
+    metainfo=usr/share/metainfo/$app_id.metainfo.xml
+    desktop-file-validate "$root/$desktop_entry" || fail "desktop-file-validate $app_id"
+    grep -qx "Exec=$program" "$root/$desktop_entry" || fail "$app_id starts another program"
+    grep -qx "Icon=$program" "$root/$desktop_entry" || fail "$app_id names another icon"
+    appstreamcli validate --no-net --explain "$root/$metainfo" || fail "appstreamcli validate $app_id"
+    launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$root/$metainfo")
+    [[ $launchable == "${desktop_entry##*/}" ]] || fail "$app_id's AppStream file launches '$launchable'"
+    grep -q "<binary>$program</binary>" "$root/$metainfo" || fail "$app_id's AppStream file lacks $program"
+    newest_release=$(grep -o -m1 '<release version="[^"]*"' "$root/$metainfo" | cut -d'"' -f2)
+    [[ $newest_release == "$version" ]] || fail "$app_id's newest release is $newest_release"
+done
 newest_change=$(zcat "$root/usr/share/doc/tessadrive/changelog.gz" | sed -n '1s/.*(\(.*\)).*/\1/p')
 [[ $newest_change == "$version" ]] || fail "the changelog's newest entry is $newest_change"
 

@@ -12,7 +12,9 @@ namespace tessadrive::testing {
 // half and whose right side in its upper half (the corners stay, so the top and the bottom are
 // whole lines), with a 4 × 4 square from pixel 6 to 9 at the centre. '#' is dark red, '.' is
 // transparent.
-inline constexpr std::array<std::string_view, 16> iconFigure{
+using IconFigure = std::array<std::string_view, 16>;
+
+inline constexpr IconFigure iconFigure{
     "................", //
     ".##############.", //
     ".#..............", //
@@ -31,12 +33,35 @@ inline constexpr std::array<std::string_view, 16> iconFigure{
     "................", //
 };
 
+// The virtual robot's figure in the same style: a face with an antenna (2 × 2 at pixels 7 and 8
+// of rows 1 and 2), the outline from pixel 1 to 14 of rows 3 to 10, eyes of 2 × 2 at pixels 4 and
+// 10 of rows 5 and 6, a mouth from pixel 5 to 10 in row 8, and two wheels of 4 × 3 below.
+inline constexpr IconFigure robotIconFigure{
+    "................", //
+    ".......##.......", //
+    ".......##.......", //
+    ".##############.", //
+    ".#............#.", //
+    ".#..##....##..#.", //
+    ".#..##....##..#.", //
+    ".#............#.", //
+    ".#...######...#.", //
+    ".#............#.", //
+    ".##############.", //
+    "................", //
+    "..####....####..", //
+    "..####....####..", //
+    "..####....####..", //
+    "................", //
+};
+
 inline constexpr QRgb iconRed = qRgb(153, 0, 0);
 
 // Empty when `image` is the figure, each of its pixels a square block of a whole number of
 // pixels; otherwise what differs, first.
-inline QString differenceFromIconFigure(const QImage& image) {
-    const int size = static_cast<int>(iconFigure.size());
+inline QString differenceFromIconFigure(const QImage& image,
+                                        const IconFigure& figure = iconFigure) {
+    const int size = static_cast<int>(figure.size());
     if (image.isNull())
         return QStringLiteral("there is no image");
     if (image.width() != image.height() || image.width() % size != 0)
@@ -48,7 +73,7 @@ inline QString differenceFromIconFigure(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            const bool red = iconFigure[y / factor][x / factor] == '#';
+            const bool red = figure[y / factor][x / factor] == '#';
             if (red ? pixel != iconRed : qAlpha(pixel) != 0)
                 return QStringLiteral("at %1 × %2 pixel (%3, %4) is #%5, not %6")
                     .arg(image.width())

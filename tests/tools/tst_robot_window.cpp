@@ -6,6 +6,7 @@
 #include "robot_colours.h"
 #include "robot_view.h"
 #include "robot_window.h"
+#include "support/icon_figure.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -255,6 +256,22 @@ private slots:
                              object->objectName();
         }
         QVERIFY2(timed.isEmpty(), qPrintable(timed.join(", ")));
+    }
+
+    // Its own figure, not the panel's, so that a desktop tells the two windows apart.
+    void shouldShowItsOwnIcon_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            QTest::addRow("%d pixels", size) << size;
+    }
+    void shouldShowItsOwnIcon() {
+        QFETCH(int, size);
+        const QIcon icon = robot_->window.windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        const QString difference =
+            testing::differenceFromIconFigure(image, testing::robotIconFigure);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void shouldNameAndDescribeWhatAScreenReaderMeets_data() {

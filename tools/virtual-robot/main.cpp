@@ -15,7 +15,10 @@
 
 namespace {
 
-const char* const description =
+constexpr const char* context = "tessadrive::virtual_robot";
+
+const char* const description = QT_TRANSLATE_NOOP(
+    "tessadrive::virtual_robot",
     "Tessadrive's virtual robot: try the panel without hardware, and see what it sends.\n"
     "\n"
     "It makes a pseudo-terminal and links it into the virtual ports folder\n"
@@ -29,17 +32,25 @@ const char* const description =
     "forward, B backward, L and R turn on the spot, S stops, and a command holds until the\n"
     "next one. Any other byte is shown in hex and ignored.\n"
     "\n"
-    "Its window shows the robot from above on a floor with a grid and its trail, the last\n"
-    "commands with their times, how many bytes arrived, and the line settings the panel set,\n"
-    "with a warning when they are not 9600 8N1, at which a real robot would read garbage.\n"
+    "Its window shows the robot from above on a floor with a grid and its trail, with a sign\n"
+    "when it pushes against a wall, and Put back to set it at the start again; the port\n"
+    "number, kept true as serial ports and links come and go; whether the panel has the port\n"
+    "open; the last commands with their times, how many bytes arrived, and the line settings\n"
+    "the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at\n"
+    "which a real robot would read garbage.\n"
+    "\n"
+    "Closing the port sends nothing, so the robot keeps its last command; when the panel\n"
+    "closes the port (or ends) while the robot is moving, it says so.\n"
     "\n"
     "It keeps running while the panel closes and reopens the port. Closing its window,\n"
-    "Ctrl+C, SIGTERM or SIGHUP end it and remove its link.";
+    "Ctrl+C, SIGTERM or SIGHUP end it and remove its link.");
 
-const char* const headlessDescription =
+const char* const headlessDescription = QT_TRANSLATE_NOOP(
+    "tessadrive::virtual_robot",
     "No window: print each byte as one line with its time (\"12:00:01.234 F Forward\",\n"
-    "\"12:00:01.300 0x41 ignored\"), and each change of the line settings, with the warning\n"
-    "when they are not 9600 8N1. For scripts and tests; needs no display.";
+    "\"12:00:01.300 0x41 ignored\"), each opening and closing of the port, and each change of\n"
+    "the line settings, with the warning when they are not 9600 8N1. For scripts and tests;\n"
+    "needs no display.");
 
 // Qt's own way to choose the application object: only the window needs a display, so neither
 // --headless nor the help may ask for one.
@@ -65,13 +76,15 @@ int main(int argc, char* argv[]) {
                : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessadrive-virtual-robot"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
+    // Wayland compositors find the window's icon through the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSADRIVE_ROBOT_APP_ID));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.setApplicationDescription(QCoreApplication::translate(context, description));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption headless(QStringLiteral("headless"),
-                                      QString::fromUtf8(headlessDescription));
+                                      QCoreApplication::translate(context, headlessDescription));
     parser.addOption(headless);
     parser.process(*application);
     exitSignals.quitApplicationOnSignal();

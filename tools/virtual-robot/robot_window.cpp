@@ -8,6 +8,7 @@
 #include "pty_endpoint.h"
 #include "robot_accessibility.h"
 #include "robot_colours.h"
+#include "robot_icon.h"
 #include "robot_view.h"
 
 #include <QEvent>
@@ -54,6 +55,7 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     , link_(link) {
     installRobotAccessibility();
     setObjectName(QStringLiteral("RobotWindow"));
+    setWindowIcon(robotIcon());
     view_ = new RobotView(this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view_, 1);
