@@ -113,9 +113,13 @@ std::optional<NumberedPort> PortNumbering::port(int number) const {
 
 QString PortNumbering::listText() const {
     QStringList entries;
-    for (const NumberedPort& port : ports_)
+    for (const NumberedPort& port : ports_.first(std::min(ports_.size(), listedAtMost)))
         entries.append(entryText(port));
     return entries.join(QStringLiteral(", "));
+}
+
+int PortNumbering::unlistedCount() const {
+    return static_cast<int>(std::max<qsizetype>(ports_.size() - listedAtMost, 0));
 }
 
 QString PortNumbering::noSuchPortSentence(int number) const {
@@ -123,21 +127,17 @@ QString PortNumbering::noSuchPortSentence(int number) const {
     if (ports_.isEmpty()) {
         sentence =
             QStringLiteral("There is no port %1: this computer has no serial port.").arg(number);
-    } else if (ports_.size() <= listedAtMost) {
+    } else if (unlistedCount() == 0) {
         sentence = QStringLiteral("There is no port %1. The serial ports on this computer "
                                   "are: %2.")
                        .arg(number)
                        .arg(listText());
     } else {
-        QStringList entries;
-        for (const NumberedPort& port : ports_.first(listedAtMost))
-            entries.append(entryText(port));
-        const int more = static_cast<int>(ports_.size() - listedAtMost);
         sentence = QCoreApplication::translate("tessadrive::PortNumbering",
                                                "There is no port %1. The serial ports on this "
                                                "computer are: %2, and %Ln more.",
-                                               nullptr, more)
-                       .arg(QString::number(number), entries.join(QStringLiteral(", ")));
+                                               nullptr, unlistedCount())
+                       .arg(QString::number(number), listText());
     }
     if (!virtualFolderNote_.isEmpty())
         sentence += QLatin1Char(' ') + virtualFolderNote_;

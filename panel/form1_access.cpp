@@ -18,11 +18,13 @@ namespace tessadrive {
 
 namespace {
 
-QString keyNames(const QList<QKeySequence>& keys) {
+// "Keys: Up, 8." as the keyboard of this platform names them.
+QString keysSentence(const QList<QKeySequence>& keys) {
     QStringList names;
     for (const QKeySequence& key : keys)
         names << key.toString(QKeySequence::NativeText);
-    return names.join(QStringLiteral(", "));
+    const QString list = names.join(QStringLiteral(", "));
+    return keys.size() == 1 ? Form1::tr("Key: %1.").arg(list) : Form1::tr("Keys: %1.").arg(list);
 }
 
 } // namespace
@@ -40,9 +42,6 @@ void Form1::makeAccessible() {
         QString does;
         QList<QKeySequence> keys;
     };
-    const auto sends = [](DriveCommand command, const QString& does) {
-        return tr("Sends %1: %2.").arg(driveCommandText(command), does);
-    };
     // Access keys work everywhere in the window, the box included, and never type their letter.
     const QList<ButtonUse> accessKeys{
         {Command1, tr("Opens the serial port whose number is in the box."), {Qt::ALT | Qt::Key_O}},
@@ -56,28 +55,30 @@ void Form1::makeAccessible() {
     // on X11 Qt matches keypad keys to shortcuts without telling them from the others.
     const QList<ButtonUse> drivingKeys{
         {Command3,
-         sends(DriveCommand::Forward, tr("the robot drives forward")),
+         tr("Sends %1: the robot drives forward.").arg(driveCommandText(DriveCommand::Forward)),
          {Qt::Key_Up, Qt::Key_8}},
         {Command4,
-         sends(DriveCommand::Backward, tr("the robot drives backward")),
+         tr("Sends %1: the robot drives backward.").arg(driveCommandText(DriveCommand::Backward)),
          {Qt::Key_Down, Qt::Key_2}},
         {Command5,
-         sends(DriveCommand::Left, tr("the robot turns left")),
+         tr("Sends %1: the robot turns left.").arg(driveCommandText(DriveCommand::Left)),
          {Qt::Key_Left, Qt::Key_4}},
         {Command6,
-         sends(DriveCommand::Right, tr("the robot turns right")),
+         tr("Sends %1: the robot turns right.").arg(driveCommandText(DriveCommand::Right)),
          {Qt::Key_Right, Qt::Key_6}},
-        {Command7, sends(DriveCommand::Stop, tr("the robot stops")), {Qt::Key_Escape, Qt::Key_5}},
+        {Command7,
+         tr("Sends %1: the robot stops.").arg(driveCommandText(DriveCommand::Stop)),
+         {Qt::Key_Escape, Qt::Key_5}},
     };
     // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
     addButtonKeys(Command7, Command7, {Qt::Key_Clear});
     for (const auto& [button, does, keys] : accessKeys) {
         addButtonKeys(this, button, keys);
-        button->setAccessibleDescription(tr("%1 Keys: %2.").arg(does, keyNames(keys)));
+        button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
     }
     for (const auto& [button, does, keys] : drivingKeys) {
         addButtonKeys(button, button, keys);
-        button->setAccessibleDescription(tr("%1 Keys: %2.").arg(does, keyNames(keys)));
+        button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
     }
 
     // Alt+P puts the focus in the box, its text selected to be typed over.

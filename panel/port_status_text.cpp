@@ -25,9 +25,14 @@ QString spokenSettings(const QString& settings) {
 } // namespace
 
 QString portListText() {
-    const QString list = PortNumbering::scan().listText();
-    return list.isEmpty() ? translated("This computer has no serial port.")
-                          : translated("Serial ports: %1").arg(list);
+    const PortNumbering numbering = PortNumbering::scan();
+    if (numbering.ports().isEmpty())
+        return translated("This computer has no serial port.");
+    if (numbering.unlistedCount() == 0)
+        return translated("Serial ports: %1").arg(numbering.listText());
+    return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1, and %Ln more",
+                                       nullptr, numbering.unlistedCount())
+        .arg(numbering.listText());
 }
 
 QString portStatusText(const SerialPort& port) {
@@ -35,11 +40,19 @@ QString portStatusText(const SerialPort& port) {
         return translated("Port %1, %2, is open at %3.")
             .arg(QLocale().toString(port.commPort()), port.device(),
                  spokenSettings(port.settings()));
-    const QString list = PortNumbering::scan().listText();
-    return list.isEmpty() ? translated("The port is closed. This computer has no serial port.")
-                          : translated("The port is closed. Type the number of the serial port "
-                                       "to open; the serial ports on this computer are: %1.")
-                                .arg(list);
+    const PortNumbering numbering = PortNumbering::scan();
+    if (numbering.ports().isEmpty())
+        return translated("The port is closed. This computer has no serial port.");
+    if (numbering.unlistedCount() == 0)
+        return translated("The port is closed. Type the number of the serial port to open; the "
+                          "serial ports on this computer are: %1.")
+            .arg(numbering.listText());
+    return QCoreApplication::translate("tessadrive::port_status",
+                                       "The port is closed. Type the number of the serial port "
+                                       "to open; the serial ports on this computer are: %1, and "
+                                       "%Ln more.",
+                                       nullptr, numbering.unlistedCount())
+        .arg(numbering.listText());
 }
 
 } // namespace tessadrive::port_status

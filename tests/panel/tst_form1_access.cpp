@@ -19,15 +19,7 @@ class Form1AccessTest : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* control(const QString& name) const {
-        auto* found = panel_->form.findChild<QWidget*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QWidget* named(const QString& name) const {
-        return name == "Form1" ? &panel_->form : control(name);
-    }
+    QWidget* control(const QString& name) const { return panel_->control(name); }
     static QAccessibleInterface* accessible(QObject* object) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
         if (!found)
@@ -47,7 +39,7 @@ private:
     }
     // The list the "no such port" error gives, provoked as a user would.
     QString listOfTheError() {
-        auto* box = panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* box = panel_->control<QLineEdit>(QStringLiteral("Text1"));
         const QString typed = box->text();
         box->setText(QString::number(PortNumbering::scan().ports().size() + 1));
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
@@ -86,10 +78,10 @@ private slots:
                                      "to open; this computer has no serial port.";
         QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
                               << "Opens the serial port whose number is in the box. "
-                                 "Keys: Alt+O.";
+                                 "Key: Alt+O.";
         QTest::newRow("Close") << "Command2" << QAccessible::Button << "Close"
                                << "Closes the serial port. It sends nothing: the robot keeps "
-                                  "its last command, so send Stop first. Keys: Alt+C.";
+                                  "its last command, so send Stop first. Key: Alt+C.";
         QTest::newRow("Forward") << "Command3" << QAccessible::Button << "Forward"
                                  << "Sends F: the robot drives forward. Keys: Up, 8.";
         QTest::newRow("Backward") << "Command4" << QAccessible::Button << "Backward"
@@ -108,7 +100,7 @@ private slots:
         QFETCH(QString, description);
         if (name == "Text1" && !PortNumbering::scan().ports().isEmpty())
             description = boxDescription(); // the machine's own ports: checked below
-        QAccessibleInterface* shown = accessible(named(name));
+        QAccessibleInterface* shown = accessible(control(name));
         QCOMPARE(shown->role(), role);
         QCOMPARE(shown->text(QAccessible::Name), accessibleName);
         QCOMPARE(shown->text(QAccessible::Description), description);
@@ -175,15 +167,24 @@ private slots:
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("port box") << "Text1";
-        QTest::newRow("Open") << "Command1";
+        QTest::addColumn<int>("otherLinks");
+        QTest::newRow("port box") << "Text1" << 0;
+        QTest::newRow("Open") << "Command1" << 0;
+        QTest::newRow("more ports than a screenful") << "Text1" << 40;
     }
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes() {
         QFETCH(QString, name);
+        QFETCH(int, otherLinks);
         testing::PseudoTerminal first;
         panel_->runtime.linkPort("robot", first.device());
+        for (int link = 0; link < otherLinks; ++link)
+            panel_->runtime.linkPort(QStringLiteral("other-%1").arg(link), "/nonexistent");
         const QString before = toolTipOver(name);
         QCOMPARE(before, QStringLiteral("Serial ports: %1").arg(listOfTheError()));
+        if (otherLinks > 0) {
+            QVERIFY2(before.endsWith(" more"), qPrintable(before));
+            return;
+        }
 
         // A link that appears is in the next tooltip.
         testing::PseudoTerminal second;

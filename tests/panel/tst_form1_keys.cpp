@@ -13,13 +13,8 @@ class Form1KeysTest : public QObject {
     Q_OBJECT
 
 private:
-    QLineEdit* box() const { return panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1")); }
-    QWidget* control(const QString& name) const {
-        auto* found = panel_->form.findChild<QWidget*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    QLineEdit* box() const { return panel_->control<QLineEdit>(QStringLiteral("Text1")); }
+    QWidget* control(const QString& name) const { return panel_->control(name); }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(panel_->form.windowHandle(), Qt::Key(key), modifiers);

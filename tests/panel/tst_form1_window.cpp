@@ -18,10 +18,7 @@ class Form1WindowTest : public QObject {
 
 private:
     template <typename Control = QWidget> Control* control(const QString& name) const {
-        auto* found = panel_->form.findChild<Control*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return panel_->control<Control>(name);
     }
     QString focusName() const {
         const QWidget* focus = QApplication::focusWidget();

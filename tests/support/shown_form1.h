@@ -17,6 +17,16 @@ namespace tessadrive::testing {
 struct ShownForm1 {
     ShownForm1() { form.show(); }
 
+    // The control named `name`, the window itself as "Form1"; a test that asks for a control the
+    // window lacks ends there.
+    template <typename Control = QWidget> Control* control(const QString& name) {
+        QObject* found = name == QLatin1String("Form1") ? &form : form.findChild<QObject*>(name);
+        auto* control = qobject_cast<Control*>(found);
+        if (!control)
+            qFatal("Form1 has no control %s of that kind", qPrintable(name));
+        return control;
+    }
+
     // Command1 (Open) to Command7 (Stop).
     QPushButton* button(int index) const {
         return form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(index));

@@ -153,8 +153,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!view()->isAnimating(), 5000);
         QVERIFY(view()->trail().size() > 2);
 
-        QTest::mouseClick(find<QPushButton>("putBack"), Qt::LeftButton);
-        QVERIFY(view()->pose() == motion::Pose{});
+        // Alt+P, as its caption's underlined letter says.
+        robot_->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&robot_->window));
+        QTest::keyClick(robot_->window.windowHandle(), Qt::Key_P, Qt::AltModifier);
+        // A button's access key presses it for a moment, as a click does.
+        QTRY_VERIFY(view()->pose() == motion::Pose{});
         QCOMPARE(view()->trail().size(), size_t(1));
         QVERIFY(!view()->isAnimating());
         QCOMPARE(view()->command(), DriveCommand::Stop);

@@ -17,8 +17,8 @@ namespace tessadrive {
 
 DeviceUsers::DeviceUsers(const QString& device, QObject* parent)
     : QObject(parent)
-    , device_(QFile::encodeName(device)) {
-    watch_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    , device_(QFile::encodeName(device))
+    , watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (!watch_.isValid() ||
         ::inotify_add_watch(watch_.get(), device_.constData(), IN_OPEN | IN_CLOSE) < 0)
         throw Failure(QCoreApplication::translate(

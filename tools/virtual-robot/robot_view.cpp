@@ -66,7 +66,7 @@ QString wallSign(motion::Wall wall) {
 QString poseDescription(const motion::Pose& pose, DriveCommand command,
                         std::optional<motion::Wall> wall) {
     const QLocale locale;
-    const QString where =
+    QString where =
         translated("%1 m from the left wall, %2 m from the bottom, heading %3, holding %4")
             .arg(locale.toString(pose.x, 'f', 1), locale.toString(pose.y, 'f', 1),
                  compassPoint(pose.heading), commandName(command));

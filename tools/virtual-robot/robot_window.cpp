@@ -99,7 +99,7 @@ QWidget* RobotWindow::createSidePanel() {
     lineSettings_ = addLabel(layout, "lineSettings",
                              tr("Line: not set yet; it shows when the panel opens the port."));
     lineWarning_ = addNotice(layout, "lineWarning");
-    putBack_ = new QPushButton(tr("Put back"), panel);
+    putBack_ = new QPushButton(tr("&Put back"), panel);
     putBack_->setObjectName(QStringLiteral("putBack"));
     putBack_->setToolTip(tr("Set the robot at the middle of the floor again and clear its trail"));
     putBack_->setAccessibleDescription(putBack_->toolTip());
