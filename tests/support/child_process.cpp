@@ -27,6 +27,13 @@ QProcessEnvironment environmentWithoutDisplay() {
     return environment;
 }
 
+QProcessEnvironment withLeakSuppressions(QProcessEnvironment environment, const QString& file) {
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                           QStringLiteral(":suppressions=%1:print_suppressions=0").arg(file));
+    return environment;
+}
+
 void endChild(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
         return;

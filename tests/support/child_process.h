@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace tessadrive::testing {
@@ -16,6 +17,10 @@ void startChildInOwnSession(QProcess& process, const QString& program,
 
 // This process's environment as on a machine without any display.
 QProcessEnvironment environmentWithoutDisplay();
+
+// `environment` with the LeakSanitizer suppressions in `file` added, for a child built with the
+// sanitizers whose libraries leak what is not its own.
+QProcessEnvironment withLeakSuppressions(QProcessEnvironment environment, const QString& file);
 
 // Asks the process to end, and kills it when it does not within a few seconds.
 void endChild(QProcess& process);
