@@ -163,6 +163,35 @@ private slots:
         QCOMPARE(panel_->state(), QProcess::Running);
     }
 
+    // A held key repeats as a release and a press at the same server time. When the press comes
+    // in after Qt has handled the release (as under load), Qt takes it for a new press; it is
+    // still a repeat and sends nothing. A press at a later time is a new one.
+    void shouldSendNothingForARepeatThatArrivesLate() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        QVERIFY(xdotool_->key("alt+p"));
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("alt+o"));
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+
+        const unsigned long start = 0x40000000;
+        QVERIFY(x_->sendKey(window_, "Up", true, start));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        for (unsigned long at = start + 500; at < start + 700; at += 40) {
+            QVERIFY(x_->sendKey(window_, "Up", false, at));
+            QTest::qWait(100); // the release handled before its press arrives
+            QVERIFY(x_->sendKey(window_, "Up", true, at));
+        }
+        QVERIFY(x_->sendKey(window_, "Up", false, start + 1000));
+        QVERIFY(x_->sendKey(window_, "Up", true, start + 1500));
+        QVERIFY(x_->sendKey(window_, "Up", false, start + 1600));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QCOMPARE(line.read(), QByteArray());
+    }
+
     void shouldReportABadPortNumberAndKeepRunning_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("not a number") << "robot";
