@@ -1,6 +1,7 @@
 #include "link/device_access.h"
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "panel_environment.h"
 #include "support/child_process.h"
 #include "support/form1_layout.h"
 #include "support/icon_figure.h"
@@ -53,19 +54,8 @@ private slots:
     }
     void init() {
         runtime_ = std::make_unique<testing::PrivateRuntime>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_->name());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        for (const char* name : {"QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                                 "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-            environment.remove(name);
-        // Under the sanitizers: leaks of the libraries Qt uses on X11 are not the panel's.
-        environment.insert("LSAN_OPTIONS",
-                           environment.value("LSAN_OPTIONS") +
-                               QStringLiteral(":suppressions=%1:print_suppressions=0")
-                                   .arg(TESSADRIVE_LEAK_SUPPRESSIONS));
         panel_ = std::make_unique<QProcess>();
-        panel_->setProcessEnvironment(environment);
+        panel_->setProcessEnvironment(testing::panelEnvironment(display_->name()));
         panel_->setProcessChannelMode(QProcess::MergedChannels);
         testing::startChild(*panel_, QStringLiteral(TESSADRIVE_PROGRAM), {});
         QVERIFY2(panel_->waitForStarted(5000), qPrintable(panel_->errorString()));
@@ -171,6 +161,35 @@ private slots:
         QVERIFY(xdotool_->key("Escape"));
         QCOMPARE(line.readExactly(1), QByteArray("S"));
         QCOMPARE(panel_->state(), QProcess::Running);
+    }
+
+    // A held key repeats as a release and a press at the same server time. When the press comes
+    // in after Qt has handled the release (as under load), Qt takes it for a new press; it is
+    // still a repeat and sends nothing. A press at a later time is a new one.
+    void shouldSendNothingForARepeatThatArrivesLate() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        QVERIFY(xdotool_->key("alt+p"));
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("alt+o"));
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+
+        const unsigned long start = 0x40000000;
+        QVERIFY(x_->sendKey(window_, "Up", true, start));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        for (unsigned long at = start + 500; at < start + 700; at += 40) {
+            QVERIFY(x_->sendKey(window_, "Up", false, at));
+            QTest::qWait(100); // the release handled before its press arrives
+            QVERIFY(x_->sendKey(window_, "Up", true, at));
+        }
+        QVERIFY(x_->sendKey(window_, "Up", false, start + 1000));
+        QVERIFY(x_->sendKey(window_, "Up", true, start + 1500));
+        QVERIFY(x_->sendKey(window_, "Up", false, start + 1600));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QCOMPARE(line.read(), QByteArray());
     }
 
     void shouldReportABadPortNumberAndKeepRunning_data() {
