@@ -28,7 +28,8 @@ QString deviceLost(int number, const QString& device);
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds);
 QString notOpen(int number);
 QString alreadyOpen(int number, const QString& device);
-QString changeWhileOpen(const QString& property, int number);
+QString settingsChangeWhileOpen(int number);
+QString portChangeWhileOpen(int number);
 QString notOneByte(QChar character);
 
 } // namespace port_failures

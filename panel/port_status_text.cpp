@@ -4,7 +4,6 @@
 #include "link/serial_port.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace tessadrive::port_status {
 
@@ -36,8 +35,7 @@ QString portListText() {
 QString portStatusText(const SerialPort& port) {
     if (port.portOpen())
         return QCoreApplication::translate("tessadrive::port_status", "Port %1, %2, is open at %3.")
-            .arg(QLocale().toString(port.commPort()), port.device(),
-                 spokenSettings(port.settings()));
+            .arg(QString::number(port.commPort()), port.device(), spokenSettings(port.settings()));
     const PortNumbering numbering = PortNumbering::scan();
     if (numbering.ports().isEmpty())
         return QCoreApplication::translate("tessadrive::port_status",

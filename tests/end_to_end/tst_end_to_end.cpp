@@ -225,6 +225,47 @@ private slots:
         QCOMPARE(line.readExactly(1), QByteArray("S"));
     }
 
+    // The user's language from the environment, as a desktop session sets it: the failure in
+    // German, read the way a user takes it away, by copying the message (Ctrl+C).
+    void shouldSayFailuresInTheUsersLanguage() {
+        testing::endChild(*panel_);
+        QProcessEnvironment environment = panel_->processEnvironment();
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+        environment.insert("LANG", "de_DE.UTF-8");
+        environment.insert("LANGUAGE", "de");
+        panel_->setProcessEnvironment(environment);
+        testing::startChild(*panel_, QStringLiteral(TESSADRIVE_PROGRAM), {});
+        QVERIFY2(panel_->waitForStarted(5000), qPrintable(panel_->errorString()));
+        QList<testing::XWindow> windows;
+        QTRY_COMPARE_WITH_TIMEOUT((windows = xdotool_->windowsTitled(title)).size(), 1, 10000);
+        window_ = windows.first();
+
+        QVERIFY(typeIntoBox(QStringLiteral("Roboter")));
+        QVERIFY(click("Command1"));
+        QTRY_COMPARE_WITH_TIMEOUT((windows = xdotool_->windowsTitled(title)).size(), 2, 5000);
+        QVERIFY(windows.removeOne(window_));
+        const testing::XWindow report = windows.first();
+        const auto box = xdotool_->geometry(report);
+        QVERIFY(box);
+        // The sentence stands in the upper part of the box, above its button; a click there
+        // gives it the focus, and it is copied as a user copies it.
+        QString copied;
+        for (const int y : {16, 24, 32, 44}) {
+            QVERIFY(xdotool_->click(report, {box->width() / 2, y}));
+            QVERIFY(xdotool_->key("ctrl+a"));
+            QVERIFY(xdotool_->key("ctrl+c"));
+            if (QTest::qWaitFor([&] { return !(copied = x_->clipboardText()).isEmpty(); }, 2000))
+                break;
+        }
+        QCOMPARE(copied, QStringLiteral("„Roboter“ ist keine Portnummer: Geben Sie eine ganze Zahl "
+                                        "ein, etwa 4."));
+        QVERIFY(xdotool_->focus(report));
+        QVERIFY(xdotool_->key("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool_->windowsTitled(title), QList{window_}, 5000);
+        QCOMPARE(panel_->state(), QProcess::Running);
+    }
+
     void shouldEndAndFreeThePort_data() {
         QTest::addColumn<int>("signalNumber"); // 0: the user closes the window
         QTest::newRow("window closed by the user") << 0;

@@ -48,6 +48,9 @@ public:
     // The window's icon of the given size (_NET_WM_ICON), or a null image.
     QImage icon(XWindow window, int size);
 
+    // The text on the clipboard, as a program that pastes it gets it; empty when there is none.
+    QString clipboardText();
+
 private:
     QList<unsigned long> cardinals(XWindow window, const char* property);
 

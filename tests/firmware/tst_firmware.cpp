@@ -95,6 +95,19 @@ private slots:
         runtime_.reset();
     }
 
+    // What these tests check is the wiring users are told to make.
+    void shouldTestTheWiringTheReadmeGives() {
+        QFile readme(QStringLiteral(TESSADRIVE_ROBOT_README));
+        QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.errorString()));
+        static const QRegularExpression row(QStringLiteral("^\\| (D\\d+) \\| (ENA|ENB|IN\\d) \\|"),
+                                            QRegularExpression::MultilineOption);
+        QMap<QString, QString> documented;
+        for (const QRegularExpressionMatch& match :
+             row.globalMatch(QString::fromUtf8(readme.readAll())))
+            documented.insert(match.captured(2), match.captured(1));
+        QCOMPARE(documented, testing::robotWiring());
+    }
+
     // The board lives no longer than the test's folder.
     void shouldEndWhenTheTestFolderGoes() {
         QVERIFY(startBoard());

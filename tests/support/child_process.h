@@ -15,6 +15,9 @@ void startChild(QProcess& process, const QString& program, const QStringList& ar
 void startChildInOwnSession(QProcess& process, const QString& program,
                             const QStringList& arguments);
 
+// This process's environment as on a machine without any display.
+QProcessEnvironment environmentWithoutDisplay();
+
 // `environment` with the LeakSanitizer suppressions in `file` added, for a child built with the
 // sanitizers whose libraries leak what is not its own.
 QProcessEnvironment withLeakSuppressions(QProcessEnvironment environment, const QString& file);
