@@ -1,7 +1,9 @@
 #include "line_settings.h"
 
 #include "failure.h"
+#include "sentence_number.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -12,10 +14,11 @@ namespace {
 constexpr qint32 maximumBaudRate = 100'000'000;
 
 [[noreturn]] void refuse(const QString& text, const QString& why) {
-    throw Failure(
-        QStringLiteral("The line settings \"%1\" are not valid: %2. They are written as "
-                       "speed, parity, data bits and stop bits, for example \"9600,N,8,1\".")
-            .arg(text, why));
+    throw Failure(QCoreApplication::translate(
+                      "tessadrive::line_settings",
+                      "The line settings \"%1\" are not valid: %2. They are written as "
+                      "speed, parity, data bits and stop bits, for example \"9600,N,8,1\".")
+                      .arg(text, why));
 }
 
 bool isPlainDigits(const QString& field) {
@@ -32,10 +35,11 @@ qint32 parseBaudRate(const QString& text, const QString& field) {
     bool ok = false;
     const qint64 value = field.toLongLong(&ok);
     if (!isPlainDigits(field) || !ok || value <= 0 || value > maximumBaudRate)
-        refuse(text, QStringLiteral("the speed \"%1\" is not a whole number of bits per second "
-                                    "between 1 and %2")
-                         .arg(field)
-                         .arg(maximumBaudRate));
+        refuse(text, QCoreApplication::translate(
+                         "tessadrive::line_settings",
+                         "the speed \"%1\" is not a whole number of bits per second "
+                         "between 1 and %2")
+                         .arg(field, sentenceNumber(maximumBaudRate)));
     return static_cast<qint32>(value);
 }
 
@@ -46,7 +50,9 @@ QSerialPort::Parity parseParity(const QString& text, const QString& field) {
         if (found != parityWords.end())
             return found->parity;
     }
-    refuse(text, QStringLiteral("the parity \"%1\" is not one of N, E, O, M or S").arg(field));
+    refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                             "the parity \"%1\" is not one of N, E, O, M or S")
+                     .arg(field));
 }
 
 QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
@@ -58,7 +64,9 @@ QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
         return QSerialPort::Data7;
     if (field == u"8")
         return QSerialPort::Data8;
-    refuse(text, QStringLiteral("the data bits \"%1\" are not 5, 6, 7 or 8").arg(field));
+    refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                             "the data bits \"%1\" are not 5, 6, 7 or 8")
+                     .arg(field));
 }
 
 QSerialPort::StopBits parseStopBits(const QString& text, const QString& field) {
@@ -66,7 +74,9 @@ QSerialPort::StopBits parseStopBits(const QString& text, const QString& field) {
         stopBitsWords, [&field](const StopBitsWords& words) { return field == words.text; });
     if (found != stopBitsWords.end())
         return found->stopBits;
-    refuse(text, QStringLiteral("the stop bits \"%1\" are not 1, 1.5 or 2").arg(field));
+    refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                             "the stop bits \"%1\" are not 1, 1.5 or 2")
+                     .arg(field));
 }
 
 } // namespace
@@ -84,7 +94,8 @@ const StopBitsWords& wordsFor(QSerialPort::StopBits stopBits) {
 LineSettings LineSettings::parse(const QString& text) {
     const QStringList fields = text.split(u',');
     if (fields.size() != 4)
-        refuse(text, QStringLiteral("they need four fields separated by commas"));
+        refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                                 "they need four fields separated by commas"));
     const QString speed = fields[0].trimmed();
     const QString parity = fields[1].trimmed();
     const QString dataBits = fields[2].trimmed();

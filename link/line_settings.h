@@ -8,7 +8,7 @@
 namespace tessadrive {
 
 // The words for parity and stop bits: in the settings text, and as people read them (the names
-// are translated in the context "tessadrive::LineSettings").
+// are translated in the context of the virtual robot's line report, which shows them).
 struct ParityWords {
     QSerialPort::Parity parity;
     char letter;
@@ -16,11 +16,11 @@ struct ParityWords {
 };
 
 inline constexpr std::array<ParityWords, 5> parityWords{{
-    {QSerialPort::NoParity, 'N', QT_TRANSLATE_NOOP("tessadrive::LineSettings", "no parity")},
-    {QSerialPort::EvenParity, 'E', QT_TRANSLATE_NOOP("tessadrive::LineSettings", "even parity")},
-    {QSerialPort::OddParity, 'O', QT_TRANSLATE_NOOP("tessadrive::LineSettings", "odd parity")},
-    {QSerialPort::MarkParity, 'M', QT_TRANSLATE_NOOP("tessadrive::LineSettings", "mark parity")},
-    {QSerialPort::SpaceParity, 'S', QT_TRANSLATE_NOOP("tessadrive::LineSettings", "space parity")},
+    {QSerialPort::NoParity, 'N', QT_TRANSLATE_NOOP("tessadrive::line_report", "no parity")},
+    {QSerialPort::EvenParity, 'E', QT_TRANSLATE_NOOP("tessadrive::line_report", "even parity")},
+    {QSerialPort::OddParity, 'O', QT_TRANSLATE_NOOP("tessadrive::line_report", "odd parity")},
+    {QSerialPort::MarkParity, 'M', QT_TRANSLATE_NOOP("tessadrive::line_report", "mark parity")},
+    {QSerialPort::SpaceParity, 'S', QT_TRANSLATE_NOOP("tessadrive::line_report", "space parity")},
 }};
 
 struct StopBitsWords {
@@ -30,10 +30,10 @@ struct StopBitsWords {
 };
 
 inline constexpr std::array<StopBitsWords, 3> stopBitsWords{{
-    {QSerialPort::OneStop, "1", QT_TRANSLATE_NOOP("tessadrive::LineSettings", "1 stop bit")},
+    {QSerialPort::OneStop, "1", QT_TRANSLATE_NOOP("tessadrive::line_report", "1 stop bit")},
     {QSerialPort::OneAndHalfStop, "1.5",
-     QT_TRANSLATE_NOOP("tessadrive::LineSettings", "1.5 stop bits")},
-    {QSerialPort::TwoStop, "2", QT_TRANSLATE_NOOP("tessadrive::LineSettings", "2 stop bits")},
+     QT_TRANSLATE_NOOP("tessadrive::line_report", "1.5 stop bits")},
+    {QSerialPort::TwoStop, "2", QT_TRANSLATE_NOOP("tessadrive::line_report", "2 stop bits")},
 }};
 
 // The entries for a value; every value of QSerialPort's that parse() gives has one.

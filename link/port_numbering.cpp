@@ -59,12 +59,16 @@ QString PortNumbering::noSuchPortSentence(int number) const {
     QString sentence;
     if (ports_.isEmpty()) {
         sentence =
-            QStringLiteral("There is no port %1: this computer has no serial port.").arg(number);
+            QCoreApplication::translate("tessadrive::PortNumbering",
+                                        "There is no port %1: this computer has no serial port.")
+                .arg(number);
     } else if (unlistedCount() == 0) {
-        sentence = QStringLiteral("There is no port %1. The serial ports on this computer "
-                                  "are: %2.")
-                       .arg(number)
-                       .arg(listText());
+        sentence =
+            QCoreApplication::translate("tessadrive::PortNumbering",
+                                        "There is no port %1. The serial ports on this computer "
+                                        "are: %2.")
+                .arg(number)
+                .arg(listText());
     } else {
         sentence = QCoreApplication::translate("tessadrive::PortNumbering",
                                                "There is no port %1. The serial ports on this "

@@ -29,13 +29,13 @@ SerialPort::~SerialPort() {
 
 void SerialPort::setSettings(const QString& text) {
     if (open_)
-        throw Failure(port_failures::changeWhileOpen(QStringLiteral("line settings"), commPort_));
+        throw Failure(port_failures::settingsChangeWhileOpen(commPort_));
     settings_ = LineSettings::parse(text);
 }
 
 void SerialPort::setCommPort(qint16 number) {
     if (open_)
-        throw Failure(port_failures::changeWhileOpen(QStringLiteral("port number"), commPort_));
+        throw Failure(port_failures::portChangeWhileOpen(commPort_));
     commPort_ = number;
 }
 

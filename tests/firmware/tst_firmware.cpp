@@ -67,6 +67,19 @@ private:
         return {};
     }
 
+    // The board's device opened directly, for what the component cannot be asked to set.
+    FileDescriptor openBoardLine() const {
+        return FileDescriptor(::open(QFile::encodeName(link_).constData(), O_WRONLY | O_NOCTTY));
+    }
+    // The line as the panel sets it: raw, 9600 bit/s, 1 stop bit, no flow control.
+    static termios panelLine() {
+        termios line{};
+        ::cfmakeraw(&line);
+        ::cfsetspeed(&line, B9600);
+        line.c_cflag |= CLOCAL;
+        return line;
+    }
+
 private slots:
     void init() { runtime_ = std::make_unique<testing::PrivateRuntime>(); }
     void cleanup() {
@@ -80,6 +93,19 @@ private slots:
         }
         board_.reset();
         runtime_.reset();
+    }
+
+    // What these tests check is the wiring users are told to make.
+    void shouldTestTheWiringTheReadmeGives() {
+        QFile readme(QStringLiteral(TESSADRIVE_ROBOT_README));
+        QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.errorString()));
+        static const QRegularExpression row(QStringLiteral("^\\| (D\\d+) \\| (ENA|ENB|IN\\d) \\|"),
+                                            QRegularExpression::MultilineOption);
+        QMap<QString, QString> documented;
+        for (const QRegularExpressionMatch& match :
+             row.globalMatch(QString::fromUtf8(readme.readAll())))
+            documented.insert(match.captured(2), match.captured(1));
+        QCOMPARE(documented, testing::robotWiring());
     }
 
     // The board lives no longer than the test's folder.
@@ -214,24 +240,15 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(startBoard());
 
-        bool written = false;
-        {
-            const FileDescriptor fd(
-                ::open(QFile::encodeName(link_).constData(), O_WRONLY | O_NOCTTY));
-            QVERIFY2(fd.isValid(), strerror(errno));
-            termios line{};
-            QCOMPARE(::tcgetattr(fd.get(), &line), 0);
-            ::cfmakeraw(&line);
-            ::cfsetspeed(&line, B9600);
-            line.c_cflag &= ~(CSTOPB | CRTSCTS);
-            line.c_iflag |= inputFlags;
-            line.c_oflag |= outputFlags;
-            line.c_cflag |= controlFlags;
-            line.c_lflag |= localFlags;
-            const bool set = ::tcsetattr(fd.get(), TCSANOW, &line) == 0;
-            written = set && ::write(fd.get(), "F", 1) == 1;
-        }
-        QVERIFY(written);
+        const FileDescriptor fd = openBoardLine();
+        QVERIFY2(fd.isValid(), strerror(errno));
+        termios line = panelLine();
+        line.c_iflag |= inputFlags;
+        line.c_oflag |= outputFlags;
+        line.c_cflag |= controlFlags;
+        line.c_lflag |= localFlags;
+        QCOMPARE(::tcsetattr(fd.get(), TCSANOW, &line), 0);
+        QCOMPARE(::write(fd.get(), "F", 1), 1);
 
         const std::optional<testing::BoardReport> report = board_->next();
         QVERIFY(report);
@@ -248,13 +265,9 @@ private slots:
     // earlier settings back at close, say) garbles that byte, even when the byte started well.
     void shouldRefuseAByteWhoseLineChangesUnderIt() {
         QVERIFY(startBoard());
-        const FileDescriptor fd(::open(QFile::encodeName(link_).constData(), O_WRONLY | O_NOCTTY));
+        const FileDescriptor fd = openBoardLine();
         QVERIFY2(fd.isValid(), strerror(errno));
-        termios raw{};
-        QCOMPARE(::tcgetattr(fd.get(), &raw), 0);
-        ::cfmakeraw(&raw);
-        ::cfsetspeed(&raw, B9600);
-        raw.c_cflag &= ~(CSTOPB | CRTSCTS);
+        const termios raw = panelLine();
         termios faster = raw;
         ::cfsetspeed(&faster, B19200);
 
