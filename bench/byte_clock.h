@@ -13,7 +13,7 @@
 
 namespace tessadrive::bench {
 
-// A pseudo-terminal standing in for the robot: a thread reads the other side and notes when
+// A pseudo-terminal standing in for the robot: a thread reads the master and notes when
 // each byte arrives, as the robot's own reading would.
 class ByteClock {
 public:
@@ -37,7 +37,7 @@ public:
     // Forgets what arrived and was not taken.
     void discard();
 
-    // Ends the other side, as when the cable is pulled.
+    // Ends both sides, as when the cable is pulled.
     void vanish();
 
     // The line's speed as the program on the other side set it last. Setting it from here

@@ -9,7 +9,7 @@
 namespace tessadrive::bench {
 
 // A program measured through the X server: the real binary in an Xvfb of its own, clicked
-// through XTEST, its port a pseudo-terminal whose other side the benchmark reads.
+// through XTEST, its port a pseudo-terminal whose master the benchmark reads.
 struct XProgram {
     QString name;
     QString path;

@@ -12,15 +12,15 @@ enum class DriveCommand { Forward, Backward, Left, Right, Stop };
 struct DriveCommandCode {
     DriveCommand command;
     char letter;
-    const char* name;
+    const char* name; // in English; translated in the context "tessadrive::drive_command"
 };
 
 inline constexpr std::array<DriveCommandCode, 5> driveCommandCodes{{
-    {DriveCommand::Forward, 'F', "Forward"},
-    {DriveCommand::Backward, 'B', "Backward"},
-    {DriveCommand::Left, 'L', "Left"},
-    {DriveCommand::Right, 'R', "Right"},
-    {DriveCommand::Stop, 'S', "Stop"},
+    {DriveCommand::Forward, 'F', QT_TRANSLATE_NOOP("tessadrive::drive_command", "Forward")},
+    {DriveCommand::Backward, 'B', QT_TRANSLATE_NOOP("tessadrive::drive_command", "Backward")},
+    {DriveCommand::Left, 'L', QT_TRANSLATE_NOOP("tessadrive::drive_command", "Left")},
+    {DriveCommand::Right, 'R', QT_TRANSLATE_NOOP("tessadrive::drive_command", "Right")},
+    {DriveCommand::Stop, 'S', QT_TRANSLATE_NOOP("tessadrive::drive_command", "Stop")},
 }};
 
 // The one-letter text handed to the serial component's Output.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_readout.h"
+#include "port_handle.h"
 
 #include <QObject>
 #include <memory>

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "line_settings.h"
+#include "port_handle.h"
 
-#include <QSerialPort>
 #include <optional>
-#include <utility>
 
 namespace tessadrive {
-
-// What QSerialPort::handle() gives: a descriptor on POSIX, a HANDLE on Windows.
-using PortHandle = decltype(std::declval<const QSerialPort&>().handle());
 
 // The line settings the device behind `handle` works at, as its driver kept them from what its
 // last user set; on the master side of a pseudo-terminal, Linux answers with the settings of the

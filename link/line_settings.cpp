@@ -1,8 +1,11 @@
 #include "line_settings.h"
 
 #include "failure.h"
+#include "sentence_number.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace tessadrive {
 
@@ -11,10 +14,11 @@ namespace {
 constexpr qint32 maximumBaudRate = 100'000'000;
 
 [[noreturn]] void refuse(const QString& text, const QString& why) {
-    throw Failure(
-        QStringLiteral("The line settings \"%1\" are not valid: %2. They are written as "
-                       "speed, parity, data bits and stop bits, for example \"9600,N,8,1\".")
-            .arg(text, why));
+    throw Failure(QCoreApplication::translate(
+                      "tessadrive::line_settings",
+                      "The line settings \"%1\" are not valid: %2. They are written as "
+                      "speed, parity, data bits and stop bits, for example \"9600,N,8,1\".")
+                      .arg(text, why));
 }
 
 bool isPlainDigits(const QString& field) {
@@ -31,31 +35,24 @@ qint32 parseBaudRate(const QString& text, const QString& field) {
     bool ok = false;
     const qint64 value = field.toLongLong(&ok);
     if (!isPlainDigits(field) || !ok || value <= 0 || value > maximumBaudRate)
-        refuse(text, QStringLiteral("the speed \"%1\" is not a whole number of bits per second "
-                                    "between 1 and %2")
-                         .arg(field)
-                         .arg(maximumBaudRate));
+        refuse(text, QCoreApplication::translate(
+                         "tessadrive::line_settings",
+                         "the speed \"%1\" is not a whole number of bits per second "
+                         "between 1 and %2")
+                         .arg(field, sentenceNumber(maximumBaudRate)));
     return static_cast<qint32>(value);
 }
 
 QSerialPort::Parity parseParity(const QString& text, const QString& field) {
     if (field.size() == 1) {
-        switch (field.front().toUpper().unicode()) {
-        case u'N':
-            return QSerialPort::NoParity;
-        case u'E':
-            return QSerialPort::EvenParity;
-        case u'O':
-            return QSerialPort::OddParity;
-        case u'M':
-            return QSerialPort::MarkParity;
-        case u'S':
-            return QSerialPort::SpaceParity;
-        default:
-            break;
-        }
+        const char letter = field.front().toUpper().toLatin1();
+        const auto found = std::ranges::find(parityWords, letter, &ParityWords::letter);
+        if (found != parityWords.end())
+            return found->parity;
     }
-    refuse(text, QStringLiteral("the parity \"%1\" is not one of N, E, O, M or S").arg(field));
+    refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                             "the parity \"%1\" is not one of N, E, O, M or S")
+                     .arg(field));
 }
 
 QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
@@ -67,53 +64,38 @@ QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
         return QSerialPort::Data7;
     if (field == u"8")
         return QSerialPort::Data8;
-    refuse(text, QStringLiteral("the data bits \"%1\" are not 5, 6, 7 or 8").arg(field));
+    refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                             "the data bits \"%1\" are not 5, 6, 7 or 8")
+                     .arg(field));
 }
 
 QSerialPort::StopBits parseStopBits(const QString& text, const QString& field) {
-    if (field == u"1")
-        return QSerialPort::OneStop;
-    if (field == u"1.5")
-        return QSerialPort::OneAndHalfStop;
-    if (field == u"2")
-        return QSerialPort::TwoStop;
-    refuse(text, QStringLiteral("the stop bits \"%1\" are not 1, 1.5 or 2").arg(field));
-}
-
-QChar parityLetter(QSerialPort::Parity parity) {
-    switch (parity) {
-    case QSerialPort::EvenParity:
-        return u'E';
-    case QSerialPort::OddParity:
-        return u'O';
-    case QSerialPort::MarkParity:
-        return u'M';
-    case QSerialPort::SpaceParity:
-        return u'S';
-    case QSerialPort::NoParity:
-        break;
-    }
-    return u'N';
-}
-
-QString stopBitsText(QSerialPort::StopBits stopBits) {
-    switch (stopBits) {
-    case QSerialPort::OneAndHalfStop:
-        return QStringLiteral("1.5");
-    case QSerialPort::TwoStop:
-        return QStringLiteral("2");
-    case QSerialPort::OneStop:
-        break;
-    }
-    return QStringLiteral("1");
+    const auto found = std::ranges::find_if(
+        stopBitsWords, [&field](const StopBitsWords& words) { return field == words.text; });
+    if (found != stopBitsWords.end())
+        return found->stopBits;
+    refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                             "the stop bits \"%1\" are not 1, 1.5 or 2")
+                     .arg(field));
 }
 
 } // namespace
 
+const ParityWords& wordsFor(QSerialPort::Parity parity) {
+    const auto found = std::ranges::find(parityWords, parity, &ParityWords::parity);
+    return found != parityWords.end() ? *found : parityWords.front();
+}
+
+const StopBitsWords& wordsFor(QSerialPort::StopBits stopBits) {
+    const auto found = std::ranges::find(stopBitsWords, stopBits, &StopBitsWords::stopBits);
+    return found != stopBitsWords.end() ? *found : stopBitsWords.front();
+}
+
 LineSettings LineSettings::parse(const QString& text) {
     const QStringList fields = text.split(u',');
     if (fields.size() != 4)
-        refuse(text, QStringLiteral("they need four fields separated by commas"));
+        refuse(text, QCoreApplication::translate("tessadrive::line_settings",
+                                                 "they need four fields separated by commas"));
     const QString speed = fields[0].trimmed();
     const QString parity = fields[1].trimmed();
     const QString dataBits = fields[2].trimmed();
@@ -125,9 +107,9 @@ LineSettings LineSettings::parse(const QString& text) {
 QString LineSettings::toString() const {
     return QStringLiteral("%1,%2,%3,%4")
         .arg(baudRate)
-        .arg(parityLetter(parity))
+        .arg(QLatin1Char(wordsFor(parity).letter))
         .arg(static_cast<int>(dataBits))
-        .arg(stopBitsText(stopBits));
+        .arg(QLatin1String(wordsFor(stopBits).text));
 }
 
 } // namespace tessadrive

@@ -1,9 +1,9 @@
 #include "port_failures.h"
 
 #include "device_access.h"
+#include "sentence_number.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 
 namespace tessadrive::port_failures {
@@ -11,7 +11,10 @@ namespace tessadrive::port_failures {
 namespace {
 
 QString port(int number, const QString& device) {
-    return QStringLiteral("port %1 (%2)").arg(number).arg(device);
+    //: Stands as %1 inside the sentences of this context: the port number, then its device.
+    return QCoreApplication::translate("tessadrive::port_failures", "port %1 (%2)")
+        .arg(number)
+        .arg(device);
 }
 
 QString capitalised(QString text) {
@@ -49,8 +52,10 @@ bool isSomeonesTerminal(const QString& device) {
 QString permissionDenied(int number, const QString& device) {
     const QString group = deviceGroup(device);
     if (isSerialDeviceGroup(group))
-        return QStringLiteral("You may not open %1: it belongs to the group \"%2\". Join it with "
-                              "\"sudo usermod -aG %2 $USER\", then log out and in again.")
+        return QCoreApplication::translate(
+                   "tessadrive::port_failures",
+                   "You may not open %1: it belongs to the group \"%2\". Join it with "
+                   "\"sudo usermod -aG %2 $USER\", then log out and in again.")
             .arg(port(number, device), group);
     if (isSomeonesTerminal(device))
         return QCoreApplication::translate(
@@ -58,8 +63,10 @@ QString permissionDenied(int number, const QString& device) {
                    "You may not open %1: it is another user's terminal, not a serial "
                    "port. Type the number of your robot's port instead.")
             .arg(port(number, device));
-    return QStringLiteral("You may not open %1: ask the computer's administrator for access "
-                          "to the device.")
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "You may not open %1: ask the computer's administrator for access "
+               "to the device.")
         .arg(port(number, device));
 }
 
@@ -95,20 +102,28 @@ QString locked(int number, const QString& device) {
     if (holder && holder->running) {
         const QString who =
             holder->program.isEmpty()
-                ? QStringLiteral("process %1").arg(holder->pid)
-                : QStringLiteral("%1, process %2").arg(holder->program).arg(holder->pid);
-        return QStringLiteral("%1 is in use by another program (%2): close it, then click Open "
-                              "again.")
+                ? QCoreApplication::translate("tessadrive::port_failures", "process %1")
+                      .arg(holder->pid)
+                : QCoreApplication::translate("tessadrive::port_failures", "%1, process %2")
+                      .arg(holder->program)
+                      .arg(holder->pid);
+        return QCoreApplication::translate(
+                   "tessadrive::port_failures",
+                   "%1 is in use by another program (%2): close it, then click Open "
+                   "again.")
             .arg(capitalised(port(number, device)), who);
     }
     if (holder)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "tessadrive::port_failures",
                    "%1 is locked by a program that has ended and left its lock file "
                    "%2 behind: remove that file (\"sudo rm %2\"), then click Open again.")
             .arg(capitalised(port(number, device)), lockFile);
-    return QStringLiteral("%1 is in use by another program, or a lock file %2 was left behind by "
-                          "one that ended: close the other program or remove that file, then "
-                          "click Open again.")
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "%1 is in use by another program, or a lock file %2 was left behind by "
+               "one that ended: close the other program or remove that file, then "
+               "click Open again.")
         .arg(capitalised(port(number, device)), lockFile);
 }
 
@@ -118,8 +133,10 @@ QString openRefused(int number, const QString& device, bool isVirtual,
                     QSerialPort::SerialPortError error, const QString& systemText) {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("%1 is not there any more: connect the device again, then click "
-                              "Open.")
+        return QCoreApplication::translate(
+                   "tessadrive::port_failures",
+                   "%1 is not there any more: connect the device again, then click "
+                   "Open.")
             .arg(capitalised(port(number, device)));
     case QSerialPort::PermissionError:
         if (writeDenied(device))
@@ -128,25 +145,81 @@ QString openRefused(int number, const QString& device, bool isVirtual,
             return locked(number, device);
         if (!hasOtherUsers(device))
             return markedExclusive(number, device, isVirtual);
-        return QStringLiteral("%1 is in use by another program: close it, then click Open again.")
+        return QCoreApplication::translate(
+                   "tessadrive::port_failures",
+                   "%1 is in use by another program: close it, then click Open again.")
             .arg(capitalised(port(number, device)));
     default:
         break;
     }
-    return QStringLiteral("%1 could not be opened: %2.")
+    return QCoreApplication::translate("tessadrive::port_failures", "%1 could not be opened: %2.")
         .arg(capitalised(port(number, device)), systemText);
 }
 
 QString settingsRefused(int number, const QString& device, const QString& settings,
                         const QString& kept) {
-    return QStringLiteral("%1 did not take the line settings %2: it works at %3, so the device "
-                          "cannot work at the settings asked for.")
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "%1 did not take the line settings %2: it works at %3, so the device "
+               "cannot work at the settings asked for.")
         .arg(capitalised(port(number, device)), settings, kept);
 }
 
+QString linkGone(int number, const QString& link) {
+    return QCoreApplication::translate("tessadrive::port_failures",
+                                       "Port %1 (%2) is gone: the program that offered it has "
+                                       "ended. Start it again, or choose another port.")
+        .arg(number)
+        .arg(link);
+}
+
+QString linkToNoDevice(int number, const QString& device, NotADevice kind) {
+    // Whole sentences: the words for a file, a folder and the like take different forms from
+    // language to language.
+    const char* sentence = nullptr;
+    switch (kind) {
+    case NotADevice::RegularFile:
+        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                     "Port %1 (%2) is not a serial port: its link points to a "
+                                     "regular file. Remove the link, or point it at a terminal "
+                                     "device.");
+        break;
+    case NotADevice::Folder:
+        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                     "Port %1 (%2) is not a serial port: its link points to a "
+                                     "folder. Remove the link, or point it at a terminal device.");
+        break;
+    case NotADevice::Pipe:
+        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                     "Port %1 (%2) is not a serial port: its link points to a "
+                                     "pipe. Remove the link, or point it at a terminal device.");
+        break;
+    case NotADevice::Socket:
+        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                     "Port %1 (%2) is not a serial port: its link points to a "
+                                     "socket. Remove the link, or point it at a terminal device.");
+        break;
+    case NotADevice::BlockDevice:
+        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                     "Port %1 (%2) is not a serial port: its link points to a "
+                                     "block device. Remove the link, or point it at a terminal "
+                                     "device.");
+        break;
+    case NotADevice::Other:
+        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                     "Port %1 (%2) is not a serial port: its link points to "
+                                     "something that is not a device. Remove the link, or point "
+                                     "it at a terminal device.");
+        break;
+    }
+    return QCoreApplication::translate(context, sentence).arg(number).arg(device);
+}
+
 QString notATerminal(int number, const QString& device) {
-    return QStringLiteral("%1 is not a serial port: its link points to a device that is not a "
-                          "terminal. Remove the link, or point it at a terminal device.")
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "%1 is not a serial port: its link points to a device that is not a "
+               "terminal. Remove the link, or point it at a terminal device.")
         .arg(capitalised(port(number, device)));
 }
 
@@ -209,8 +282,10 @@ QString portsFolderUnreadable(const QString& folder, const QString& blocking) {
 }
 
 QString deviceLost(int number, const QString& device) {
-    return QStringLiteral("%1 went away while it was open: the cable was unplugged or the program "
-                          "behind it ended. Connect it again, then click Close and Open.")
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "%1 went away while it was open: the cable was unplugged or the program "
+               "behind it ended. Connect it again, then click Close and Open.")
         .arg(capitalised(port(number, device)));
 }
 
@@ -222,25 +297,38 @@ QString notTakenInTime(int number, const QString& device, const QString& text, i
                "%1 did not take the command \"%2\" within %3 ms, so it was not sent, and any "
                "earlier commands still waiting on the line were dropped with it, so that none "
                "arrives late: the device is not reading. Check the robot, then try again.")
-        .arg(capitalised(port(number, device)), text, QLocale().toString(milliseconds));
+        .arg(capitalised(port(number, device)), text, sentenceNumber(milliseconds));
 }
 
 QString notOpen(int number) {
-    return QStringLiteral("Port %1 is not open: click Open first.").arg(number);
+    return QCoreApplication::translate("tessadrive::port_failures",
+                                       "Port %1 is not open: click Open first.")
+        .arg(number);
 }
 
 QString alreadyOpen(int number, const QString& device) {
-    return QStringLiteral("%1 is already open.").arg(capitalised(port(number, device)));
+    return QCoreApplication::translate("tessadrive::port_failures", "%1 is already open.")
+        .arg(capitalised(port(number, device)));
 }
 
-QString changeWhileOpen(const QString& property, int number) {
-    return QStringLiteral("The %1 cannot change while port %2 is open: click Close first.")
-        .arg(property)
+QString settingsChangeWhileOpen(int number) {
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "The line settings cannot change while port %1 is open: click Close first.")
+        .arg(number);
+}
+
+QString portChangeWhileOpen(int number) {
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "The port number cannot change while port %1 is open: click Close first.")
         .arg(number);
 }
 
 QString notOneByte(QChar character) {
-    return QStringLiteral("The character \"%1\" cannot be sent as one byte.").arg(character);
+    return QCoreApplication::translate("tessadrive::port_failures",
+                                       "The character \"%1\" cannot be sent as one byte.")
+        .arg(character);
 }
 
 } // namespace tessadrive::port_failures

@@ -22,13 +22,19 @@ QString terminalInUse(int number, const QString& device, const QString& link,
                       const TerminalUser& user);
 // A virtual port's link that leads nowhere the panel may follow.
 QString linkUnresolved(int number, const QString& link, bool loop);
+// A virtual port's link whose device is gone with the program that offered it.
+QString linkGone(int number, const QString& link);
+// What a virtual port's link may lead to that is no device.
+enum class NotADevice { RegularFile, Folder, Pipe, Socket, BlockDevice, Other };
+QString linkToNoDevice(int number, const QString& device, NotADevice kind);
 // Why the links of the virtual ports folder could not be read; `blocking` is the folder to open up.
 QString portsFolderUnreadable(const QString& folder, const QString& blocking);
 QString deviceLost(int number, const QString& device);
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds);
 QString notOpen(int number);
 QString alreadyOpen(int number, const QString& device);
-QString changeWhileOpen(const QString& property, int number);
+QString settingsChangeWhileOpen(int number);
+QString portChangeWhileOpen(int number);
 QString notOneByte(QChar character);
 
 } // namespace port_failures

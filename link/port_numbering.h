@@ -1,19 +1,22 @@
 #pragma once
 
+#include "numbered_port.h"
+#include "port_handle.h"
+#include "system_port.h"
+
 #include <QList>
+#include <QSerialPort>
 #include <QString>
 #include <optional>
 
 namespace tessadrive {
 
-// One port as the user counts it: the number typed into the box and the device behind it.
-struct NumberedPort {
-    int number = 0;
-    QString device;      // what is opened: /dev/ttyUSB0, \\.\COM3, or the device a link points to
-    QString shownName;   // what the user recognises: /dev/ttyUSB0, COM3, or the link's path
-    QString description; // "FT232R USB UART", "virtual port robot", or empty
-    QString link;        // for a virtual port, the link in the virtual ports folder
-    bool isVirtual = false;
+// A port number made ready to open.
+struct ResolvedPort {
+    NumberedPort numbered;
+    QString device;    // what the serial port opens: a virtual port's link resolved to its device,
+                       // so that the lock file is named after the device
+    QString shownName; // what every sentence about the port names
 };
 
 // How port numbers map to devices, the same for the panel, the tests and every tool.
@@ -27,13 +30,29 @@ public:
     // The ports of this computer as they are now.
     static PortNumbering scan();
 
-    // The numbering of given system ports (device path and description) and virtual port links.
-    static PortNumbering fromParts(QList<std::pair<QString, QString>> systemPorts,
+    // The numbering of given system ports and virtual port links.
+    static PortNumbering fromParts(QList<SystemPort> systemPorts,
                                    const QList<NumberedPort>& virtualPorts,
                                    QString virtualFolderNote = {});
 
     const QList<NumberedPort>& ports() const { return ports_; }
     std::optional<NumberedPort> port(int number) const;
+
+    // The number a virtual port's link has, or 0 when it is none of them.
+    int numberOf(const QString& link) const;
+
+    // The device to open for `number` and the name to show. Throws Failure for a number that is
+    // no port (the sentence lists those there are) and for a link that leads to no device.
+    ResolvedPort resolve(int number) const;
+
+    // Why `port` did not open, in one sentence.
+    QString whyNotOpened(const ResolvedPort& port, QSerialPort::SerialPortError error,
+                         const QString& systemText) const;
+
+    // Why the device just opened for `port` must not be written to, or empty. Asked of the open
+    // handle before anything is written, so that a link swapped since resolve() cannot slip
+    // through.
+    static QString refusalOfOpened(const ResolvedPort& port, PortHandle handle);
 
     // "There is no port 4. The serial ports on this computer are: 1 /dev/ttyUSB0 (...)."
     QString noSuchPortSentence(int number) const;
@@ -48,6 +67,9 @@ public:
     const QString& virtualFolderNote() const { return virtualFolderNote_; }
 
 private:
+    // What resolve() makes of a port that is there; as each platform opens its ports.
+    static ResolvedPort resolved(const NumberedPort& port);
+
     QList<NumberedPort> ports_;
     QString virtualFolderNote_;
 };

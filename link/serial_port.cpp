@@ -6,9 +6,6 @@
 #include "line_readout.h"
 #include "port_failures.h"
 #include "port_numbering.h"
-#ifndef Q_OS_WIN
-#include "virtual_ports.h"
-#endif
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -32,13 +29,13 @@ SerialPort::~SerialPort() {
 
 void SerialPort::setSettings(const QString& text) {
     if (open_)
-        throw Failure(port_failures::changeWhileOpen(QStringLiteral("line settings"), commPort_));
+        throw Failure(port_failures::settingsChangeWhileOpen(commPort_));
     settings_ = LineSettings::parse(text);
 }
 
 void SerialPort::setCommPort(qint16 number) {
     if (open_)
-        throw Failure(port_failures::changeWhileOpen(QStringLiteral("port number"), commPort_));
+        throw Failure(port_failures::portChangeWhileOpen(commPort_));
     commPort_ = number;
 }
 
@@ -51,22 +48,13 @@ void SerialPort::setPortOpen(bool open) {
 
 void SerialPort::open() {
     if (open_)
-        throw Failure(port_failures::alreadyOpen(commPort_, device_));
+        throw Failure(port_failures::alreadyOpen(commPort_, shownName_));
 
     const PortNumbering numbering = PortNumbering::scan();
-    const std::optional<NumberedPort> numbered = numbering.port(commPort_);
-    if (!numbered)
-        throw Failure(numbering.noSuchPortSentence(commPort_));
-        // The lock file is named after the name given to the port, so a link must become its
-        // device.
-#ifdef Q_OS_WIN
-    const QString device = numbered->device;
-#else
-    const QString device = numbered->isVirtual ? resolveVirtualPort(*numbered) : numbered->device;
-#endif
-    const QString shown = numbered->isVirtual ? device : numbered->shownName;
+    const ResolvedPort resolved = numbering.resolve(commPort_);
+    const QString& shown = resolved.shownName;
 
-    port_->setPortName(device);
+    port_->setPortName(resolved.device);
     port_->setBaudRate(settings_.baudRate);
     port_->setDataBits(settings_.dataBits);
     port_->setParity(settings_.parity);
@@ -77,39 +65,24 @@ void SerialPort::open() {
         const QSerialPort::SerialPortError error = port_->error();
         const QString systemText = port_->errorString();
         port_->clearError();
-        // Qt fails on /dev/null and the like only when it asks for the terminal's settings.
-        if (numbered->isVirtual && error == QSerialPort::UnsupportedOperationError &&
-            isNonTerminalDevice(device))
-            throw Failure(port_failures::notATerminal(commPort_, shown));
-#ifdef Q_OS_WIN
-        if (error == QSerialPort::DeviceNotFoundError)
-            throw Failure(numbering.noSuchPortSentence(commPort_));
-#endif
-        throw Failure(
-            port_failures::openRefused(commPort_, shown, numbered->isVirtual, error, systemText));
+        throw Failure(numbering.whyNotOpened(resolved, error, systemText));
     }
-#ifndef Q_OS_WIN
-    // Before anything is written; closing puts back the settings the opening changed.
-    if (numbered->isVirtual) {
-        const QString refusal =
-            refusalOfOpenedPort(*numbered, shown, static_cast<int>(port_->handle()));
-        if (!refusal.isEmpty()) {
-            port_->close();
-            port_->clearError();
-            throw Failure(refusal);
-        }
-    }
-#endif
+    // Refused before anything is written; closing puts back the settings the opening changed.
+    const auto refuse = [this](const QString& sentence) {
+        port_->close();
+        port_->clearError();
+        throw Failure(sentence);
+    };
+    if (const QString refusal = PortNumbering::refusalOfOpened(resolved, port_->handle());
+        !refusal.isEmpty())
+        refuse(refusal);
     // Qt fails when the system refuses a setting, but a driver may also take one and keep
     // another: ask the device what it works at now.
     const std::optional<LineSettings> taken = readLineSettings(port_->handle());
-    if (taken && *taken != settings_) {
-        port_->close();
-        port_->clearError();
-        throw Failure(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
-                                                     taken->toString()));
-    }
-    device_ = shown;
+    if (taken && *taken != settings_)
+        refuse(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
+                                              taken->toString()));
+    shownName_ = shown;
     lostBecause_.clear();
     open_ = true;
     hangUpWatch_ = std::make_unique<HangUpWatch>(port_->handle());
@@ -125,7 +98,7 @@ void SerialPort::close() {
     port_->clearError();
     open_ = false;
     lastWrite_.invalidate();
-    device_.clear();
+    shownName_.clear();
     lostBecause_.clear();
 }
 
@@ -162,7 +135,7 @@ void SerialPort::setOutput(const QString& text) {
     if (port_->bytesToWrite() > 0) {
         port_->clear(QSerialPort::Output);
         port_->clearError();
-        throw Failure(port_failures::notTakenInTime(commPort_, device_, text,
+        throw Failure(port_failures::notTakenInTime(commPort_, shownName_, text,
                                                     static_cast<int>(writeTimeout.count())));
     }
 }
@@ -193,7 +166,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
     if (!open_ || !lostBecause_.isEmpty() || error == QSerialPort::NoError ||
         error == QSerialPort::TimeoutError)
         return;
-    lostBecause_ = port_failures::deviceLost(commPort_, device_);
+    lostBecause_ = port_failures::deviceLost(commPort_, shownName_);
     // Closing from inside the port's own notification is not safe; the flag stops the handling
     // of the flood until the queued release runs.
     QMetaObject::invokeMethod(this, &SerialPort::letGo, Qt::QueuedConnection);

@@ -57,8 +57,9 @@ public:
 
     void setOutput(const QString& text);
 
-    // The device the open port writes to, or empty.
-    QString device() const { return device_; }
+    // The name the user knows the open port by (/dev/ttyUSB0, COM3 for \\.\COM3, the device
+    // behind a virtual port's link), or empty.
+    QString shownName() const { return shownName_; }
 
 private:
     void open();
@@ -71,7 +72,7 @@ private:
     LineSettings settings_;
     qint16 commPort_ = 1;
     bool open_ = false;
-    QString device_;
+    QString shownName_;
     QString lostBecause_;
     QElapsedTimer lastWrite_;
     std::unique_ptr<HangUpWatch> hangUpWatch_;

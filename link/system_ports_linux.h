@@ -1,15 +1,11 @@
 #pragma once
 
+#include "system_port.h"
+
 #include <QList>
 #include <QString>
 
 namespace tessadrive {
-
-// A serial port as Linux names and describes it.
-struct SystemPort {
-    QString device;      // what is opened: /dev/ttyUSB0
-    QString description; // the model udev recorded ("FT232R USB UART"), or empty
-};
 
 // The serial ports Linux has now, as Qt's own list has them: every tty with a device behind it (a
 // USB adapter, a UART), and the Bluetooth (rfcomm), null-modem (tnt) and gadget (ttyGS) lines,

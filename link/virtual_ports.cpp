@@ -5,6 +5,7 @@
 #include "port_failures.h"
 #include "terminal_use.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -29,32 +30,36 @@ QString distrust(const QString& folder, const QString& portsFolder) {
         return {};
     }
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("The virtual ports folder %1 is not used: it is not a folder.")
+        return QCoreApplication::translate(
+                   "tessadrive::virtual_ports",
+                   "The virtual ports folder %1 is not used: it is not a folder.")
             .arg(folder);
     if (info.st_uid != ::geteuid())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "tessadrive::virtual_ports",
                    "The virtual ports folder %1 is not used: it belongs to another user.")
             .arg(folder);
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "tessadrive::virtual_ports",
                    "The virtual ports folder %1 is not used: other users may write to it; "
                    "make it private with \"chmod 700 %1\".")
             .arg(folder);
     return {};
 }
 
-QString kindOfFile(const struct stat& info) {
+port_failures::NotADevice notADevice(const struct stat& info) {
     if (S_ISREG(info.st_mode))
-        return QStringLiteral("a regular file");
+        return port_failures::NotADevice::RegularFile;
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("a folder");
+        return port_failures::NotADevice::Folder;
     if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("a pipe");
+        return port_failures::NotADevice::Pipe;
     if (S_ISSOCK(info.st_mode))
-        return QStringLiteral("a socket");
+        return port_failures::NotADevice::Socket;
     if (S_ISBLK(info.st_mode))
-        return QStringLiteral("a block device");
-    return QStringLiteral("something that is not a device");
+        return port_failures::NotADevice::BlockDevice;
+    return port_failures::NotADevice::Other;
 }
 
 } // namespace
@@ -90,7 +95,9 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
         port.link = entry.absoluteFilePath();
         port.device = target;
         port.shownName = target.isEmpty() ? port.link : target;
-        port.description = QStringLiteral("virtual port %1").arg(entry.fileName());
+        port.description =
+            QCoreApplication::translate("tessadrive::virtual_ports", "virtual port %1")
+                .arg(entry.fileName());
         port.isVirtual = true;
         scan.ports.append(std::move(port));
     }
@@ -106,16 +113,10 @@ QString resolveVirtualPort(const NumberedPort& port) {
     if (!found && (error == ELOOP || error == EACCES))
         throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
     if (device.isEmpty())
-        throw Failure(QStringLiteral("Port %1 (%2) is gone: the program that offered it has ended. "
-                                     "Start it again, or choose another port.")
-                          .arg(port.number)
-                          .arg(port.link));
+        throw Failure(port_failures::linkGone(port.number, port.link));
     struct stat info {};
     if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
-        throw Failure(QStringLiteral("Port %1 (%2) is not a serial port: its link points to %3. "
-                                     "Remove the link, or point it at a terminal device.")
-                          .arg(port.number)
-                          .arg(device, kindOfFile(info)));
+        throw Failure(port_failures::linkToNoDevice(port.number, device, notADevice(info)));
     return device;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "port_numbering.h"
+#include "numbered_port.h"
 
 #include <QList>
 #include <QString>

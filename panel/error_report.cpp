@@ -2,6 +2,7 @@
 
 #include "link/failure.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <new>
 
@@ -9,8 +10,12 @@ namespace tessadrive {
 
 namespace {
 
+// The sentence can be selected and copied, so that a user can pass it on or look it up.
 void report(QWidget* window, const QString& sentence) {
-    QMessageBox::critical(window, window->windowTitle(), sentence);
+    QMessageBox box(QMessageBox::Critical, window->windowTitle(), sentence, QMessageBox::Ok,
+                    window);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 } // namespace
@@ -21,11 +26,13 @@ void runReported(QWidget* window, const std::function<void()>& handler) {
     } catch (const Failure& failure) {
         report(window, failure.sentence());
     } catch (const std::bad_alloc&) {
-        report(window, QObject::tr("Tessadrive ran out of memory; close other programs and try "
-                                   "again."));
+        report(window, QCoreApplication::translate(
+                           "tessadrive::error_report",
+                           "Tessadrive ran out of memory; close other programs and try again."));
     } catch (const std::exception& unexpected) {
-        report(window, QObject::tr("Something went wrong: %1.")
-                           .arg(QString::fromLocal8Bit(unexpected.what())));
+        report(window,
+               QCoreApplication::translate("tessadrive::error_report", "Something went wrong: %1.")
+                   .arg(QString::fromLocal8Bit(unexpected.what())));
     }
 }
 

@@ -60,16 +60,16 @@ void Form1::createControls() {
     // Created in keyboard order, which makes the focus chain: Open, Close, the drive buttons, then
     // the box; the labels take no focus. When the window opens, the first of them that is
     // enabled, Open, has the focus.
-    Command1 = place<QPushButton>(this, "Command1", QStringLiteral("Open"), {152, 64, 65, 33});
-    Command2 = place<QPushButton>(this, "Command2", QStringLiteral("Close"), {224, 64, 73, 33});
-    Command3 = place<DriveButton>(this, "Command3", QStringLiteral("Forward"), {112, 120, 89, 41});
-    Command4 = place<DriveButton>(this, "Command4", QStringLiteral("Backward"), {112, 216, 89, 41});
-    Command5 = place<DriveButton>(this, "Command5", QStringLiteral("Left"), {16, 168, 89, 41});
-    Command6 = place<DriveButton>(this, "Command6", QStringLiteral("Right"), {208, 168, 89, 41});
-    Command7 = place<DriveButton>(this, "Command7", QStringLiteral("Stop"), {112, 168, 89, 41});
+    Command1 = place<QPushButton>(this, "Command1", tr("Open"), {152, 64, 65, 33});
+    Command2 = place<QPushButton>(this, "Command2", tr("Close"), {224, 64, 73, 33});
+    Command3 = place<DriveButton>(this, "Command3", tr("Forward"), {112, 120, 89, 41});
+    Command4 = place<DriveButton>(this, "Command4", tr("Backward"), {112, 216, 89, 41});
+    Command5 = place<DriveButton>(this, "Command5", tr("Left"), {16, 168, 89, 41});
+    Command6 = place<DriveButton>(this, "Command6", tr("Right"), {208, 168, 89, 41});
+    Command7 = place<DriveButton>(this, "Command7", tr("Stop"), {112, 168, 89, 41});
     Text1 = place<QLineEdit>(this, "Text1", QStringLiteral("4"), {104, 64, 33, 33});
     Label2 = place<QLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"), {16, 16, 281, 41});
-    Label1 = place<QLabel>(this, "Label1", QStringLiteral("Port No."), {24, 64, 89, 25});
+    Label1 = place<QLabel>(this, "Label1", tr("Port No."), {24, 64, 89, 25});
 
     const QFont font = textFont();
     for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label1, Text1})

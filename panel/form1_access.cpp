@@ -2,6 +2,7 @@
 #include "drive_button.h"
 #include "form1.h"
 #include "form1_accessible.h"
+#include "key_repeats.h"
 #include "link/drive_command.h"
 #include "port_list_tooltip.h"
 
@@ -70,14 +71,15 @@ void Form1::makeAccessible() {
          tr("Sends %1: the robot stops.").arg(driveCommandText(DriveCommand::Stop)),
          {Qt::Key_Escape, Qt::Key_5}},
     };
+    const auto* repeats = new KeyRepeats(this);
     // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
-    addButtonKeys(Command7, Command7, {Qt::Key_Clear});
+    addButtonKeys(Command7, Command7, {Qt::Key_Clear}, *repeats);
     for (const auto& [button, does, keys] : accessKeys) {
-        addButtonKeys(this, button, keys);
+        addButtonKeys(this, button, keys, *repeats);
         button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
     }
     for (const auto& [button, does, keys] : drivingKeys) {
-        addButtonKeys(button, button, keys);
+        addButtonKeys(button, button, keys, *repeats);
         button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
     }
 

@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "form1.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     if (const tessadrive::CommandLineRequest request = tessadrive::readCommandLine(arguments);
         request.action != tessadrive::CommandLineRequest::Action::ShowPanel) {
         const QCoreApplication application(argc, argv);
+        const tessadrive::Translations translations;
         QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
         return tessadrive::answerCommandLine(request);
     }
@@ -33,6 +35,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
         qputenv("QT_IM_MODULE", "none");
     QApplication application(argc, argv);
+    const tessadrive::Translations translations;
     QApplication::setApplicationName(QStringLiteral("Tessadrive"));
     QApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
     // Wayland compositors find the window's icon through the installed desktop entry.

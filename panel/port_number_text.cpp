@@ -3,6 +3,8 @@
 #include "link/failure.h"
 #include "link/shown_text.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <limits>
 
 namespace tessadrive {
@@ -11,8 +13,18 @@ namespace {
 
 constexpr qsizetype longestQuote = 40;
 
+// What the user typed, in the quotation marks of the user's language.
 QString quoted(const QString& text) {
-    return QStringLiteral("\"%1\"").arg(shownExcerpt(text, longestQuote));
+    //: The user's text, quoted inside a sentence.
+    return QCoreApplication::translate("tessadrive::port_number_text", "\"%1\"")
+        .arg(shownExcerpt(text, longestQuote));
+}
+
+// The limits are written grouped in every locale, the C locale included ("-32,768").
+QString rangeLimit(qint16 limit) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(limit);
 }
 
 } // namespace
@@ -20,16 +32,20 @@ QString quoted(const QString& text) {
 qint16 toPortNumber(const QString& text) {
     const QString number = text.trimmed();
     if (number.isEmpty())
-        throw Failure(QStringLiteral("The port number is missing: type the number of the port, "
-                                     "such as 4, then click Open."));
+        throw Failure(
+            QCoreApplication::translate("tessadrive::port_number_text",
+                                        "The port number is missing: type the number of the port, "
+                                        "such as 4, then click Open."));
 
     qsizetype at = 0;
     const bool negative = number[0] == u'-';
     if (negative || number[0] == u'+')
         ++at;
     if (at == number.size())
-        throw Failure(QStringLiteral("%1 is not a port number: type a whole number, such as 4.")
-                          .arg(quoted(text)));
+        throw Failure(
+            QCoreApplication::translate("tessadrive::port_number_text",
+                                        "%1 is not a port number: type a whole number, such as 4.")
+                .arg(quoted(text)));
 
     // Counts past the range stop early, so any number of digits is safe.
     constexpr qint64 beyondRange = qint64{std::numeric_limits<qint16>::max()} + 2;
@@ -37,15 +53,19 @@ qint16 toPortNumber(const QString& text) {
     for (; at < number.size(); ++at) {
         const QChar c = number[at];
         if (c < u'0' || c > u'9')
-            throw Failure(QStringLiteral("%1 is not a port number: type a whole number, such as 4.")
+            throw Failure(QCoreApplication::translate(
+                              "tessadrive::port_number_text",
+                              "%1 is not a port number: type a whole number, such as 4.")
                               .arg(quoted(text)));
         magnitude = std::min(magnitude * 10 + (c.unicode() - u'0'), beyondRange);
     }
     const qint64 value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw Failure(QStringLiteral("%1 is out of range: a port number lies between -32,768 and "
-                                     "32,767.")
-                          .arg(quoted(text)));
+        throw Failure(
+            QCoreApplication::translate("tessadrive::port_number_text",
+                                        "%1 is out of range: a port number lies between %2 and %3.")
+                .arg(quoted(text), rangeLimit(std::numeric_limits<qint16>::min()),
+                     rangeLimit(std::numeric_limits<qint16>::max())));
     return static_cast<qint16>(value);
 }
 

@@ -4,15 +4,10 @@
 #include "link/serial_port.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace tessadrive::port_status {
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("tessadrive::port_status", text);
-}
 
 // "9600,N,8,1" as people say it: "9600 8N1".
 QString spokenSettings(const QString& settings) {
@@ -27,9 +22,11 @@ QString spokenSettings(const QString& settings) {
 QString portListText() {
     const PortNumbering numbering = PortNumbering::scan();
     if (numbering.ports().isEmpty())
-        return translated("This computer has no serial port.");
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "This computer has no serial port.");
     if (numbering.unlistedCount() == 0)
-        return translated("Serial ports: %1").arg(numbering.listText());
+        return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1")
+            .arg(numbering.listText());
     return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1, and %Ln more",
                                        nullptr, numbering.unlistedCount())
         .arg(numbering.listText());
@@ -37,15 +34,18 @@ QString portListText() {
 
 QString portStatusText(const SerialPort& port) {
     if (port.portOpen())
-        return translated("Port %1, %2, is open at %3.")
-            .arg(QLocale().toString(port.commPort()), port.device(),
+        return QCoreApplication::translate("tessadrive::port_status", "Port %1, %2, is open at %3.")
+            .arg(QString::number(port.commPort()), port.shownName(),
                  spokenSettings(port.settings()));
     const PortNumbering numbering = PortNumbering::scan();
     if (numbering.ports().isEmpty())
-        return translated("The port is closed. This computer has no serial port.");
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "The port is closed. This computer has no serial port.");
     if (numbering.unlistedCount() == 0)
-        return translated("The port is closed. Type the number of the serial port to open; the "
-                          "serial ports on this computer are: %1.")
+        return QCoreApplication::translate(
+                   "tessadrive::port_status",
+                   "The port is closed. Type the number of the serial port to open; the "
+                   "serial ports on this computer are: %1.")
             .arg(numbering.listText());
     return QCoreApplication::translate("tessadrive::port_status",
                                        "The port is closed. Type the number of the serial port "

@@ -1,6 +1,7 @@
 #include "link/device_access.h"
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "panel_environment.h"
 #include "support/child_process.h"
 #include "support/form1_layout.h"
 #include "support/icon_figure.h"
@@ -34,6 +35,17 @@ private:
         return testing::portNumberOf(runtime_->linkPort("robot", line.device()));
     }
 
+    // Links `line`, then from the keyboard alone: Alt+P puts the focus in the box with its text
+    // selected, the number typed over it, Alt+O opens from there.
+    void openWithAccessKeys(const testing::PseudoTerminal& line) const {
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        QVERIFY(xdotool_->key("alt+p"));
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("alt+o"));
+    }
+
     std::unique_ptr<testing::VirtualDisplay> display_;
     std::unique_ptr<testing::Xdotool> xdotool_;
     std::unique_ptr<testing::XConnection> x_;
@@ -53,19 +65,8 @@ private slots:
     }
     void init() {
         runtime_ = std::make_unique<testing::PrivateRuntime>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_->name());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        for (const char* name : {"QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                                 "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-            environment.remove(name);
-        // Under the sanitizers: leaks of the libraries Qt uses on X11 are not the panel's.
-        environment.insert("LSAN_OPTIONS",
-                           environment.value("LSAN_OPTIONS") +
-                               QStringLiteral(":suppressions=%1:print_suppressions=0")
-                                   .arg(TESSADRIVE_LEAK_SUPPRESSIONS));
         panel_ = std::make_unique<QProcess>();
-        panel_->setProcessEnvironment(environment);
+        panel_->setProcessEnvironment(testing::panelEnvironment(display_->name()));
         panel_->setProcessChannelMode(QProcess::MergedChannels);
         testing::startChild(*panel_, QStringLiteral(TESSADRIVE_PROGRAM), {});
         QVERIFY2(panel_->waitForStarted(5000), qPrintable(panel_->errorString()));
@@ -147,13 +148,7 @@ private slots:
 
     void shouldDriveTheRobotWithTheDrivingKeys() {
         testing::PseudoTerminal line;
-        const int number = linkPort(line);
-        QVERIFY(number > 0);
-        QVERIFY(xdotool_->focus(window_));
-        // Alt+P puts the focus in the box with its text selected, Alt+O opens from there.
-        QVERIFY(xdotool_->key("alt+p"));
-        QVERIFY(xdotool_->type(QString::number(number)));
-        QVERIFY(xdotool_->key("alt+o"));
+        openWithAccessKeys(line);
         // In the box Up, Down and Escape drive; Left and Right stay the box's own.
         for (const char* press : {"Up", "Down", "Escape", "Left", "Right"})
             QVERIFY(xdotool_->key(press));
@@ -163,6 +158,10 @@ private slots:
                                   "KP_Begin", "KP_8", "KP_5"})
             QVERIFY(xdotool_->key(press));
         QCOMPARE(line.readExactly(9), QByteArray("LRFBLRSFS"));
+        // A held key is one command, however long the server repeats it.
+        QVERIFY(xdotool_->hold("Up", std::chrono::milliseconds(1500)));
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(2), QByteArray("FS"));
         QCOMPARE(line.read(), QByteArray());
 
         QVERIFY(xdotool_->key("alt+c"));
@@ -171,6 +170,30 @@ private slots:
         QVERIFY(xdotool_->key("Escape"));
         QCOMPARE(line.readExactly(1), QByteArray("S"));
         QCOMPARE(panel_->state(), QProcess::Running);
+    }
+
+    // A held key repeats as a release and a press at the same server time. When the press comes
+    // in after Qt has handled the release (as under load), Qt takes it for a new press; it is
+    // still a repeat and sends nothing. A press at a later time is a new one.
+    void shouldSendNothingForARepeatThatArrivesLate() {
+        testing::PseudoTerminal line;
+        openWithAccessKeys(line);
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(1), QByteArray("S"));
+
+        const unsigned long start = 0x40000000;
+        QVERIFY(x_->sendKey(window_, "Up", true, start));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        for (unsigned long at = start + 500; at < start + 700; at += 40) {
+            QVERIFY(x_->sendKey(window_, "Up", false, at));
+            QTest::qWait(100); // the release handled before its press arrives
+            QVERIFY(x_->sendKey(window_, "Up", true, at));
+        }
+        QVERIFY(x_->sendKey(window_, "Up", false, start + 1000));
+        QVERIFY(x_->sendKey(window_, "Up", true, start + 1500));
+        QVERIFY(x_->sendKey(window_, "Up", false, start + 1600));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QCOMPARE(line.read(), QByteArray());
     }
 
     void shouldReportABadPortNumberAndKeepRunning_data() {
@@ -200,6 +223,47 @@ private slots:
         QVERIFY(click("Command1"));
         QVERIFY(click("Command7"));
         QCOMPARE(line.readExactly(1), QByteArray("S"));
+    }
+
+    // The user's language from the environment, as a desktop session sets it: the failure in
+    // German, read the way a user takes it away, by copying the message (Ctrl+C).
+    void shouldSayFailuresInTheUsersLanguage() {
+        testing::endChild(*panel_);
+        QProcessEnvironment environment = panel_->processEnvironment();
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+        environment.insert("LANG", "de_DE.UTF-8");
+        environment.insert("LANGUAGE", "de");
+        panel_->setProcessEnvironment(environment);
+        testing::startChild(*panel_, QStringLiteral(TESSADRIVE_PROGRAM), {});
+        QVERIFY2(panel_->waitForStarted(5000), qPrintable(panel_->errorString()));
+        QList<testing::XWindow> windows;
+        QTRY_COMPARE_WITH_TIMEOUT((windows = xdotool_->windowsTitled(title)).size(), 1, 10000);
+        window_ = windows.first();
+
+        QVERIFY(typeIntoBox(QStringLiteral("Roboter")));
+        QVERIFY(click("Command1"));
+        QTRY_COMPARE_WITH_TIMEOUT((windows = xdotool_->windowsTitled(title)).size(), 2, 5000);
+        QVERIFY(windows.removeOne(window_));
+        const testing::XWindow report = windows.first();
+        const auto box = xdotool_->geometry(report);
+        QVERIFY(box);
+        // The sentence stands in the upper part of the box, above its button; a click there
+        // gives it the focus, and it is copied as a user copies it.
+        QString copied;
+        for (const int y : {16, 24, 32, 44}) {
+            QVERIFY(xdotool_->click(report, {box->width() / 2, y}));
+            QVERIFY(xdotool_->key("ctrl+a"));
+            QVERIFY(xdotool_->key("ctrl+c"));
+            if (QTest::qWaitFor([&] { return !(copied = x_->clipboardText()).isEmpty(); }, 2000))
+                break;
+        }
+        QCOMPARE(copied, QStringLiteral("„Roboter“ ist keine Portnummer: Geben Sie eine ganze Zahl "
+                                        "ein, etwa 4."));
+        QVERIFY(xdotool_->focus(report));
+        QVERIFY(xdotool_->key("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool_->windowsTitled(title), QList{window_}, 5000);
+        QCOMPARE(panel_->state(), QProcess::Running);
     }
 
     void shouldEndAndFreeThePort_data() {

@@ -1,5 +1,7 @@
 #include "x_connection.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -54,6 +56,23 @@ bool XConnection::askToClose(XWindow window) {
     const Status sent = XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
     return sent != 0;
+}
+
+bool XConnection::sendKey(XWindow window, const char* keysym, bool press, unsigned long time) {
+    if (!display_)
+        return false;
+    XEvent event{};
+    event.xkey.type = press ? KeyPress : KeyRelease;
+    event.xkey.display = display_;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(display_);
+    event.xkey.time = time;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+    const Status sent =
+        XSendEvent(display_, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+    XSync(display_, False);
+    return sent != 0 && event.xkey.keycode != 0;
 }
 
 XConnection::SizeLimits XConnection::sizeLimits(XWindow window) {
@@ -131,6 +150,45 @@ QList<unsigned long> XConnection::cardinals(XWindow window, const char* property
     if (data)
         XFree(data);
     return values;
+}
+
+QString XConnection::clipboardText() {
+    if (!display_)
+        return {};
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display_, "TESSADRIVE_PASTED", False);
+    const Window requestor =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display_, clipboard, utf8, property, requestor, CurrentTime);
+    XFlush(display_);
+    QString text;
+    // The owner answers from its event loop; SelectionNotify reaches the requestor unasked.
+    const QDeadlineTimer deadline(5000);
+    XEvent event{};
+    while (!XCheckTypedWindowEvent(display_, requestor, SelectionNotify, &event)) {
+        if (deadline.hasExpired()) {
+            XDestroyWindow(display_, requestor);
+            return {};
+        }
+        QThread::msleep(10);
+    }
+    if (event.xselection.property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, requestor, property, 0, 1 << 20, True, AnyPropertyType,
+                               &type, &format, &count, &remaining, &data) == Success &&
+            data) {
+            text = QString::fromUtf8(reinterpret_cast<const char*>(data),
+                                     static_cast<qsizetype>(count));
+            XFree(data);
+        }
+    }
+    XDestroyWindow(display_, requestor);
+    return text;
 }
 
 } // namespace tessadrive::testing

@@ -27,6 +27,10 @@ public:
     // (WM_DELETE_WINDOW); the program decides what happens.
     bool askToClose(XWindow window);
 
+    // Sends the window a key event as the server would, with the server time `time`: a press or
+    // a release of the key named `keysym` ("Up").
+    bool sendKey(XWindow window, const char* keysym, bool press, unsigned long time);
+
     struct SizeLimits {
         std::optional<QSize> minimum;
         std::optional<QSize> maximum;
@@ -43,6 +47,9 @@ public:
 
     // The window's icon of the given size (_NET_WM_ICON), or a null image.
     QImage icon(XWindow window, int size);
+
+    // The text on the clipboard, as a program that pastes it gets it; empty when there is none.
+    QString clipboardText();
 
 private:
     QList<unsigned long> cardinals(XWindow window, const char* property);

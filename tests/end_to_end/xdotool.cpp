@@ -81,6 +81,13 @@ bool Xdotool::key(const QString& keys) const {
         .has_value();
 }
 
+bool Xdotool::hold(const QString& key, std::chrono::milliseconds duration) const {
+    const QString seconds = QString::number(static_cast<double>(duration.count()) / 1000.0);
+    return run({QStringLiteral("keydown"), key, QStringLiteral("sleep"), seconds,
+                QStringLiteral("keyup"), key})
+        .has_value();
+}
+
 bool Xdotool::type(const QString& text) const {
     return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                 QStringLiteral("--"), text})

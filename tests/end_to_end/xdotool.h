@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace tessadrive::testing {
@@ -32,6 +33,9 @@ public:
 
     // Presses keys such as "Tab", "shift+Tab" or "ctrl+a" on the focused window.
     bool key(const QString& keys) const;
+
+    // Holds a key down for `duration`, long enough for the server's auto-repeat, then lets go.
+    bool hold(const QString& key, std::chrono::milliseconds duration) const;
 
     // Types text on the focused window.
     bool type(const QString& text) const;

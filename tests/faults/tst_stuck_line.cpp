@@ -16,7 +16,7 @@
 using namespace tessadrive;
 using namespace std::chrono_literals;
 
-// The other side of the line stops reading (a stuck robot, a terminal program paused) until the
+// The robot's end of the line stops reading (a stuck robot, a terminal program paused) until the
 // line's buffer is full. A click must then fail within the component's bounded wait, the window
 // must go on, the command must not go out later, and sending must work again once the other
 // side reads.
@@ -124,7 +124,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
         }
 
-        // The other side reads again: it finds filler only, and neither of the dropped commands
+        // The robot's end reads again: it finds filler only, and neither of the dropped commands
         // follows once the line has room, however long the event loop runs.
         const QByteArray backlog = line.read();
         QVERIFY(!backlog.isEmpty());

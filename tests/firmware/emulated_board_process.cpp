@@ -31,12 +31,8 @@ EmulatedBoardProcess::EmulatedBoardProcess(const QString& firmware, const QStrin
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // Under the sanitizers: what simavr allocates for a chip's lifetime and never frees is not
     // the board's leak.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       environment.value(QStringLiteral("LSAN_OPTIONS")) +
-                           QStringLiteral(":suppressions=%1:print_suppressions=0")
-                               .arg(QStringLiteral(TESSADRIVE_SIMAVR_LEAKS)));
-    process_.setProcessEnvironment(environment);
+    process_.setProcessEnvironment(withLeakSuppressions(QProcessEnvironment::systemEnvironment(),
+                                                        QStringLiteral(TESSADRIVE_SIMAVR_LEAKS)));
     startChild(process_, QStringLiteral(TESSADRIVE_EMULATED_BOARD),
                QStringList{QStringLiteral("--firmware"), firmware, QStringLiteral("--link"), link} +
                    robotPinArguments());

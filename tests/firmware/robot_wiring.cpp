@@ -63,6 +63,13 @@ QStringList robotPinArguments() {
     return arguments;
 }
 
+QMap<QString, QString> robotWiring() {
+    QMap<QString, QString> pins;
+    for (const Wire& wire : wiring)
+        pins.insert(QLatin1String(wire.name), QLatin1String(wire.arduinoPin));
+    return pins;
+}
+
 PinLevels parsePinLevels(const QString& text) {
     PinLevels levels;
     static const QRegularExpression pair(QStringLiteral("(\\w+)=(\\S+)"));

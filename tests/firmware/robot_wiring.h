@@ -9,6 +9,8 @@ namespace tessadrive::testing {
 // The robot's wiring as firmware/README.md gives it to users: the emulated board watches these
 // pins, under these names.
 QStringList robotPinArguments();
+// The same as "ENA" -> "D5", ...
+QMap<QString, QString> robotWiring();
 
 // What the pins show: "ENA" -> "78.5%", "IN1" -> "1", ...
 using PinLevels = QMap<QString, QString>;

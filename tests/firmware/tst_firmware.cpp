@@ -1,6 +1,7 @@
 #include "emulated_board_process.h"
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "posix/file_descriptor.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 
@@ -66,6 +67,19 @@ private:
         return {};
     }
 
+    // The board's device opened directly, for what the component cannot be asked to set.
+    FileDescriptor openBoardLine() const {
+        return FileDescriptor(::open(QFile::encodeName(link_).constData(), O_WRONLY | O_NOCTTY));
+    }
+    // The line as the panel sets it: raw, 9600 bit/s, 1 stop bit, no flow control.
+    static termios panelLine() {
+        termios line{};
+        ::cfmakeraw(&line);
+        ::cfsetspeed(&line, B9600);
+        line.c_cflag |= CLOCAL;
+        return line;
+    }
+
 private slots:
     void init() { runtime_ = std::make_unique<testing::PrivateRuntime>(); }
     void cleanup() {
@@ -79,6 +93,19 @@ private slots:
         }
         board_.reset();
         runtime_.reset();
+    }
+
+    // What these tests check is the wiring users are told to make.
+    void shouldTestTheWiringTheReadmeGives() {
+        QFile readme(QStringLiteral(TESSADRIVE_ROBOT_README));
+        QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.errorString()));
+        static const QRegularExpression row(QStringLiteral("^\\| (D\\d+) \\| (ENA|ENB|IN\\d) \\|"),
+                                            QRegularExpression::MultilineOption);
+        QMap<QString, QString> documented;
+        for (const QRegularExpressionMatch& match :
+             row.globalMatch(QString::fromUtf8(readme.readAll())))
+            documented.insert(match.captured(2), match.captured(1));
+        QCOMPARE(documented, testing::robotWiring());
     }
 
     // The board lives no longer than the test's folder.
@@ -213,21 +240,15 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(startBoard());
 
-        const int fd = ::open(QFile::encodeName(link_).constData(), O_WRONLY | O_NOCTTY);
-        QVERIFY2(fd >= 0, strerror(errno));
-        termios line{};
-        QCOMPARE(::tcgetattr(fd, &line), 0);
-        ::cfmakeraw(&line);
-        ::cfsetspeed(&line, B9600);
-        line.c_cflag &= ~(CSTOPB | CRTSCTS);
+        const FileDescriptor fd = openBoardLine();
+        QVERIFY2(fd.isValid(), strerror(errno));
+        termios line = panelLine();
         line.c_iflag |= inputFlags;
         line.c_oflag |= outputFlags;
         line.c_cflag |= controlFlags;
         line.c_lflag |= localFlags;
-        const bool set = ::tcsetattr(fd, TCSANOW, &line) == 0;
-        const bool written = set && ::write(fd, "F", 1) == 1;
-        ::close(fd);
-        QVERIFY(written);
+        QCOMPARE(::tcsetattr(fd.get(), TCSANOW, &line), 0);
+        QCOMPARE(::write(fd.get(), "F", 1), 1);
 
         const std::optional<testing::BoardReport> report = board_->next();
         QVERIFY(report);
@@ -244,13 +265,9 @@ private slots:
     // earlier settings back at close, say) garbles that byte, even when the byte started well.
     void shouldRefuseAByteWhoseLineChangesUnderIt() {
         QVERIFY(startBoard());
-        const int fd = ::open(QFile::encodeName(link_).constData(), O_WRONLY | O_NOCTTY);
-        QVERIFY2(fd >= 0, strerror(errno));
-        termios raw{};
-        QCOMPARE(::tcgetattr(fd, &raw), 0);
-        ::cfmakeraw(&raw);
-        ::cfsetspeed(&raw, B9600);
-        raw.c_cflag &= ~(CSTOPB | CRTSCTS);
+        const FileDescriptor fd = openBoardLine();
+        QVERIFY2(fd.isValid(), strerror(errno));
+        const termios raw = panelLine();
         termios faster = raw;
         ::cfsetspeed(&faster, B19200);
 
@@ -260,11 +277,11 @@ private slots:
         constexpr auto lastUseful = microseconds(900);
         bool proven = false;
         for (int attempt = 0; attempt < 10 && !proven; ++attempt) {
-            QCOMPARE(::tcsetattr(fd, TCSANOW, &raw), 0);
+            QCOMPARE(::tcsetattr(fd.get(), TCSANOW, &raw), 0);
             const auto written = steady_clock::now();
-            QCOMPARE(::write(fd, "F", 1), 1);
+            QCOMPARE(::write(fd.get(), "F", 1), 1);
             ::usleep(300);
-            QCOMPARE(::tcsetattr(fd, TCSANOW, &faster), 0);
+            QCOMPARE(::tcsetattr(fd.get(), TCSANOW, &faster), 0);
             const bool inTime = steady_clock::now() - written < lastUseful;
             const std::optional<testing::BoardReport> report = board_->next();
             QVERIFY(report);
@@ -274,7 +291,6 @@ private slots:
             QVERIFY2(report->rest.contains(QLatin1String("19200 bit/s")), qPrintable(report->rest));
             proven = true;
         }
-        ::close(fd);
         if (!proven)
             QSKIP("This machine never changed the line within 0.9 ms of a write.");
     }

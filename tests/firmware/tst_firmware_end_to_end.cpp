@@ -1,3 +1,4 @@
+#include "../end_to_end/panel_environment.h"
 #include "../end_to_end/virtual_display.h"
 #include "../end_to_end/xdotool.h"
 #include "emulated_board_process.h"
@@ -29,18 +30,8 @@ private slots:
         const int number = testing::portNumberOf(link);
         QVERIFY(number > 0);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display.name());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        for (const char* name : {"QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                                 "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-            environment.remove(name);
-        environment.insert("LSAN_OPTIONS",
-                           environment.value("LSAN_OPTIONS") +
-                               QStringLiteral(":suppressions=%1:print_suppressions=0")
-                                   .arg(TESSADRIVE_LEAK_SUPPRESSIONS));
         QProcess panel;
-        panel.setProcessEnvironment(environment);
+        panel.setProcessEnvironment(testing::panelEnvironment(display.name()));
         panel.setProcessChannelMode(QProcess::MergedChannels);
         testing::startChild(panel, QStringLiteral(TESSADRIVE_PROGRAM), {});
         QVERIFY2(panel.waitForStarted(5000), qPrintable(panel.errorString()));

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tessadrive;
 
@@ -73,8 +74,12 @@ private slots:
 
 #ifndef Q_OS_WIN
     void shouldNumberSystemPortsFirstThenVirtualOnes() {
-        const NumberedPort robot{
-            0, "/dev/pts/7", "/dev/pts/7", "virtual port robot", "/run/x/robot", true};
+        const NumberedPort robot{.number = 0,
+                                 .device = "/dev/pts/7",
+                                 .shownName = "/dev/pts/7",
+                                 .description = "virtual port robot",
+                                 .link = "/run/x/robot",
+                                 .isVirtual = true};
         const PortNumbering numbering = PortNumbering::fromParts(
             {{"/dev/ttyUSB10", "CH340"}, {"/dev/ttyACM0", "Arduino Uno"}, {"/dev/ttyUSB2", ""}},
             {robot});
@@ -157,15 +162,31 @@ private slots:
                                      "virtual port robot-10 -> /dev/null"}));
     }
 
+    // Its links decide where the panel writes, so nobody else may have placed them.
+    void shouldIgnoreAFolderOthersMayWriteTo_data() {
+        QTest::addColumn<bool>("anotherUsers");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("writable by others") << false << "other users may write to it";
+        QTest::newRow("another user's") << true << "it belongs to another user";
+    }
     void shouldIgnoreAFolderOthersMayWriteTo() {
+        QFETCH(bool, anotherUsers);
+        QFETCH(QString, why);
+        if (anotherUsers && ::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
         testing::PrivateRuntime runtime;
         runtime.linkPort("robot", "/dev/null");
-        QFile::setPermissions(runtime.portsFolder(), QFile::permissions(runtime.portsFolder()) |
-                                                         QFile::WriteOther | QFile::ExeOther);
+        if (anotherUsers) {
+            constexpr uid_t nobody = 65534;
+            QCOMPARE(::lchown(QFile::encodeName(runtime.portsFolder()).constData(), nobody, nobody),
+                     0);
+        } else {
+            QFile::setPermissions(runtime.portsFolder(), QFile::permissions(runtime.portsFolder()) |
+                                                             QFile::WriteOther | QFile::ExeOther);
+        }
         const VirtualPortsScan scan = scanVirtualPorts(runtime.portsFolder());
         QVERIFY(scan.ports.isEmpty());
-        QVERIFY2(scan.ignoredBecause.contains("other users may write to it"),
-                 qPrintable(scan.ignoredBecause));
+        QVERIFY2(scan.ignoredBecause.contains(why), qPrintable(scan.ignoredBecause));
         QVERIFY(PortNumbering::fromParts({}, scan.ports, scan.ignoredBecause)
                     .noSuchPortSentence(1)
                     .endsWith(scan.ignoredBecause));

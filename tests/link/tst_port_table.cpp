@@ -36,8 +36,12 @@ private slots:
         const QString stable = names.filePath("usb-Molvane_Robot_42-if00");
         QVERIFY(QFile::link(systemLine.device(), stable));
         QVERIFY(QFile::link(virtualLine.device(), names.filePath("usb-Virtual-if00")));
-        const NumberedPort robot{
-            0, virtualLine.device(), "/run/x/robot", "virtual port robot", "/run/x/robot", true};
+        const NumberedPort robot{.number = 0,
+                                 .device = virtualLine.device(),
+                                 .shownName = "/run/x/robot",
+                                 .description = "virtual port robot",
+                                 .link = "/run/x/robot",
+                                 .isVirtual = true};
         const PortNumbering numbering =
             PortNumbering::fromParts({{systemLine.device(), "Robot"}}, {robot});
 

@@ -76,7 +76,7 @@ private:
         port.setCommPort(static_cast<qint16>(number));
         port.setPortOpen(true);
         QVERIFY(port.portOpen());
-        QCOMPARE(port.device(), line.device());
+        QCOMPARE(port.shownName(), line.device());
     }
 
     std::unique_ptr<testing::PrivateRuntime> runtime_;

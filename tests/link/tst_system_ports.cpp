@@ -67,10 +67,8 @@ public:
 
     // The ports as the panel numbers them at an Open.
     QStringList numbered() const {
-        QList<std::pair<QString, QString>> parts;
-        for (const SystemPort& port : linuxSystemPorts(sysfs(), udevData()))
-            parts.append({port.device, port.description});
-        const PortNumbering numbering = PortNumbering::fromParts(parts, {});
+        const PortNumbering numbering =
+            PortNumbering::fromParts(linuxSystemPorts(sysfs(), udevData()), {});
         QStringList numbered;
         for (const NumberedPort& port : numbering.ports())
             numbered << QString::number(port.number) + ' ' + port.device;

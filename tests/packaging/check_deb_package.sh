@@ -88,6 +88,8 @@ for library in libqt6widgets6 libqt6serialport6 libqt6gui6 libqt6core6 libc6 lib
     [[ $depends == *"$library "* || $depends == *"$library" || $depends == *"$library,"* ]] ||
         fail "Depends lacks $library (shlibdeps)"
 done
+[[ $(dpkg-deb -f "$package" Recommends) == *qt6-translations-l10n* ]] ||
+    fail "Recommends lacks qt6-translations-l10n (Qt's own texts in the user's language)"
 [[ $(dpkg-deb -f "$package" Section) == electronics ]] || fail "section"
 [[ -n $(dpkg-deb -f "$package" Description | sed -n 2p) ]] || fail "no long description"
 [[ -n $(dpkg-deb -f "$package" Homepage) ]] || fail "no homepage"

@@ -3,6 +3,7 @@
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,9 +24,7 @@ struct Outcome {
 enum class Screen { Offscreen, Absent };
 
 QProcessEnvironment environmentWith(Screen screen) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QLatin1String(name));
+    QProcessEnvironment environment = testing::environmentWithoutDisplay();
     if (screen == Screen::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
@@ -122,6 +121,26 @@ private slots:
         static const QRegularExpression blanks(QStringLiteral(" {2,}"));
         QCOMPARE(lines[number].split(blanks),
                  (QStringList{QString::number(number), line.device(), "virtual port robot"}));
+    }
+
+    // A folder the panel does not trust is named with the reason, as at Open.
+    void shouldSayWhyTheVirtualPortsAreLeftOut() {
+        const testing::PrivateRuntime runtime;
+        const testing::PseudoTerminal line;
+        runtime.linkPort("robot", line.device());
+        QVERIFY(
+            QFile::setPermissions(runtime.portsFolder(), QFile::permissions(runtime.portsFolder()) |
+                                                             QFile::WriteOther | QFile::ExeOther));
+
+        const Outcome outcome = run({"--list-ports"}, environmentWith(Screen::Absent));
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(!outcome.standardOutput.contains(line.device()),
+                 qPrintable(outcome.standardOutput));
+        QVERIFY2(outcome.standardOutput.endsWith(
+                     QStringLiteral("The virtual ports folder %1 is not used: other users may "
+                                    "write to it; make it private with \"chmod 700 %1\".\n")
+                         .arg(runtime.portsFolder())),
+                 qPrintable(outcome.standardOutput));
     }
 
     // Qt's own options pass to Qt: a platform that does not exist makes Qt itself give up.

@@ -27,10 +27,8 @@ private slots:
     // finds the robot there, and neither repeats Qt's warning about it.
     void shouldMeetInQtsFolderWithoutItsWarning() {
         QTemporaryDir temp;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(QLatin1String(name));
+        QProcessEnvironment environment = tessadrive::testing::environmentWithoutDisplay();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("TMPDIR"), temp.path());
         const QString folder = temp.filePath(QStringLiteral("runtime-") + userName());
 

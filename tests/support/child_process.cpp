@@ -20,6 +20,20 @@ void startChildInOwnSession(QProcess& process, const QString& program,
     process.start(program, arguments);
 }
 
+QProcessEnvironment environmentWithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+QProcessEnvironment withLeakSuppressions(QProcessEnvironment environment, const QString& file) {
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                           QStringLiteral(":suppressions=%1:print_suppressions=0").arg(file));
+    return environment;
+}
+
 void endChild(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace tessadrive::testing {
@@ -13,6 +14,13 @@ void startChild(QProcess& process, const QString& program, const QStringList& ar
 // has no terminal, so that a terminal it opens without O_NOCTTY becomes its own.
 void startChildInOwnSession(QProcess& process, const QString& program,
                             const QStringList& arguments);
+
+// This process's environment as on a machine without any display.
+QProcessEnvironment environmentWithoutDisplay();
+
+// `environment` with the LeakSanitizer suppressions in `file` added, for a child built with the
+// sanitizers whose libraries leak what is not its own.
+QProcessEnvironment withLeakSuppressions(QProcessEnvironment environment, const QString& file);
 
 // Asks the process to end, and kills it when it does not within a few seconds.
 void endChild(QProcess& process);

@@ -72,8 +72,4 @@ termios PseudoTerminal::lineSettings() const {
     return settings;
 }
 
-void PseudoTerminal::closeOtherSide() {
-    master_ = FileDescriptor();
-}
-
 } // namespace tessadrive::testing

@@ -10,7 +10,7 @@
 namespace tessadrive::testing {
 
 // A real pseudo-terminal pair standing in for a serial line: the code under test opens the
-// device, the test reads what arrives on the other side.
+// device (the slave, the other side), the test reads what arrives on its own side, the master.
 class PseudoTerminal {
 public:
     PseudoTerminal();
@@ -32,9 +32,6 @@ public:
 
     // The line settings the other side set, read from this side.
     termios lineSettings() const;
-
-    // As when the cable is pulled or the program behind the port ends.
-    void closeOtherSide();
 
 private:
     FileDescriptor master_;

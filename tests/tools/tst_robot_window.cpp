@@ -327,9 +327,10 @@ private slots:
             QCOMPARE(accessible(notice)->role(), QAccessible::AlertMessage);
     }
 
-    void shouldWarnInColoursThatReadInEveryTheme_data() {
+    void shouldWriteInColoursThatReadInEveryTheme_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::addColumn<QByteArray>("notice");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<bool>("warning");
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         const QList<QPair<const char*, QPalette>> palettes{
             {"light", fusion->standardPalette()},
@@ -338,22 +339,29 @@ private slots:
             {"near black", darkPalette(QColor(0x24, 0x24, 0x24), Qt::white)},
             {"black", darkPalette(Qt::black, Qt::white)},
         };
+        const QList<QPair<const char*, bool>> labels{
+            {"lineWarning", true},   {"wallSign", true},  {"closingNotice", true},
+            {"portNumber", false},   {"portHint", false}, {"command", false},
+            {"lineSettings", false}, {"logTitle", false},
+        };
         for (const auto& [theme, palette] : palettes) {
-            for (const char* notice : {"lineWarning", "wallSign", "closingNotice"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(notice, theme)))
-                    << palette << QByteArray(notice);
+            for (const auto& [label, warning] : labels)
+                QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(label, theme)))
+                    << palette << QByteArray(label) << warning;
         }
     }
-    void shouldWarnInColoursThatReadInEveryTheme() {
+    void shouldWriteInColoursThatReadInEveryTheme() {
         QFETCH(QPalette, palette);
-        QFETCH(QByteArray, notice);
+        QFETCH(QByteArray, label);
+        QFETCH(bool, warning);
         robot_->window.setPalette(palette);
-        const QColor text = find<QLabel>(notice.constData())->palette().color(QPalette::WindowText);
+        const QColor text = find<QLabel>(label.constData())->palette().color(QPalette::WindowText);
         const QColor background = robot_->window.palette().color(QPalette::Window);
         const double contrast = contrastRatio(text, background);
         // A warning in the theme's plain text colour would read, but not as a warning.
-        QVERIFY2(text.red() > text.green() + 0x40 && text.red() > text.blue() + 0x40,
-                 qPrintable(text.name()));
+        if (warning)
+            QVERIFY2(text.red() > text.green() + 0x40 && text.red() > text.blue() + 0x40,
+                     qPrintable(text.name()));
         QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                                  .arg(text.name(), background.name())
                                                  .arg(contrast)));

@@ -152,7 +152,7 @@ private:
         port.setSettings(settings);
         port.setCommPort(static_cast<qint16>(robot.number));
         port.setPortOpen(true);
-        QCOMPARE(port.device(), robot.device);
+        QCOMPARE(port.shownName(), robot.device);
     }
 
     std::unique_ptr<testing::PrivateRuntime> runtime_;

@@ -1,5 +1,6 @@
 #include "board_pins.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -45,9 +46,9 @@ std::string PinReading::text() const {
     case Kind::Pulsing:
         break;
     }
-    char duty[16];
-    std::snprintf(duty, sizeof duty, "%.1f%%", dutyPercent);
-    return duty;
+    std::array<char, 16> duty{};
+    std::snprintf(duty.data(), duty.size(), "%.1f%%", dutyPercent);
+    return duty.data();
 }
 
 bool PinReading::sameAs(const PinReading& other) const {

@@ -31,7 +31,6 @@ constexpr std::uint8_t RXEN0 = 1 << 4;
 constexpr std::uint8_t UCSZ02 = 1 << 2;
 constexpr std::uint8_t UPM01 = 1 << 5;
 constexpr std::uint8_t UPM00 = 1 << 4;
-constexpr std::uint8_t USBS0 = 1 << 3;
 constexpr std::uint8_t UCSZ0 = (1 << 2) | (1 << 1);
 
 // simavr's own messages would mix with the record on standard output.
@@ -134,7 +133,6 @@ UartSetup EmulatedBoard::uart() const {
     const int size = ((frame & UCSZ0) >> 1) | ((control & UCSZ02) ? 4 : 0);
     setup.dataBits = size <= 3 ? 5 + size : 9;
     setup.parity = (frame & UPM01) ? ((frame & UPM00) ? 'O' : 'E') : 'N';
-    setup.twoStopBits = (frame & USBS0) != 0;
     return setup;
 }
 

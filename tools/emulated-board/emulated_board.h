@@ -19,7 +19,7 @@ struct UartSetup {
     double speed = 0; // bit/s, from the baud rate register and the clock
     int dataBits = 8;
     char parity = 'N';
-    bool twoStopBits = false;
+    // The stop bits it sends are no matter: a receiver checks only the first.
 };
 
 // An ATmega328P at 16 MHz, as on an Arduino Uno or Nano, running a program from an ELF file on

@@ -21,6 +21,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <poll.h>
 #include <stdexcept>
@@ -52,9 +53,22 @@ struct Options {
 
 constexpr const char* usage =
     "usage: tessadrive-emulated-board --firmware FILE.elf --link FOLDER/NAME --pin NAME=D5 ...\n";
+constexpr const char* help =
+    "Runs FILE.elf on an emulated Arduino Uno (ATmega328P, 16 MHz) whose serial port is a\n"
+    "pseudo-terminal linked at FOLDER/NAME, and prints a line for each byte that comes:\n"
+    "  taken 0x46 'F': ENA=78.5% IN1=1 ...  the pins afterwards (z: not an output; 0, 1, or the\n"
+    "                                      duty cycle of a pulsing pin)\n"
+    "  refused 0x46 'F': REASON             a real board would have read garbage\n"
+    "  changed: ...                         the pins changed while no byte came\n"
+    "\"pins\" on standard input prints the pins now. It ends when FOLDER or the link goes, or at\n"
+    "SIGTERM, SIGINT or SIGHUP.\n";
 
 std::optional<Options> parse(int argc, char** argv) {
     Options options;
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage << help;
+        std::exit(0);
+    }
     for (int index = 1; index + 1 < argc; index += 2) {
         const std::string option = argv[index];
         const std::string value = argv[index + 1];

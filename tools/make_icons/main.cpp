@@ -14,6 +14,10 @@
 // Makes every icon file from one pixel figure: PNGs for the freedesktop icon theme at the
 // figure's size and enlarged by whole factors, a scalable SVG, a Windows icon file and a macOS one.
 //
+// The .ico and .icns files are written here, not by Qt's image writers: Qt 6.4 writes one image
+// per file in both formats, and .ico only at 32 bits per pixel, while Windows wants the 16-pixel
+// 256-colour image beside the larger ones and macOS one file with every size it shows.
+//
 // Usage: tessadrive_make_icons FIGURE.xpm FOLDER SIZE...
 // Writes FOLDER/hicolor/NxN/apps/NAME.png for each SIZE (a multiple of the figure's size),
 // FOLDER/hicolor/scalable/apps/NAME.svg, FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the

@@ -1,12 +1,13 @@
 #include "log_line.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tessadrive {
 
 QString commandName(DriveCommand command) {
     const auto code = std::ranges::find(driveCommandCodes, command, &DriveCommandCode::command);
-    return QLatin1String(code->name);
+    return QCoreApplication::translate("tessadrive::drive_command", code->name);
 }
 
 QString timeStamp(const QTime& time) {
@@ -18,7 +19,7 @@ QString byteMeaning(char byte) {
         return QStringLiteral("%1 %2").arg(QLatin1Char(byte)).arg(commandName(*command));
     const QString hex =
         QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
-    return QStringLiteral("0x%1 ignored").arg(hex);
+    return QCoreApplication::translate("tessadrive::log_line", "0x%1 ignored").arg(hex);
 }
 
 QString logLine(const QTime& time, const QString& text) {

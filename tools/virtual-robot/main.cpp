@@ -5,6 +5,7 @@
 #include "process/runtime_folder.h"
 #include "pty_endpoint.h"
 #include "robot_window.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> application =
         window ? std::make_unique<QApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
+    const tessadrive::Translations translations;
     QCoreApplication::setApplicationName(QStringLiteral("tessadrive-virtual-robot"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
     // Wayland compositors find the window's icon through the installed desktop entry.
@@ -95,12 +97,16 @@ int main(int argc, char* argv[]) {
         const int number = link.number();
         if (number == 0)
             throw tessadrive::Failure(
-                QStringLiteral("The panel does not count the virtual robot's link %1 among its "
-                               "ports, so the virtual robot has ended.")
+                QCoreApplication::translate(
+                    "tessadrive::virtual_robot",
+                    "The panel does not count the virtual robot's link %1 among its "
+                    "ports, so the virtual robot has ended.")
                     .arg(link.path()));
-        QTextStream(stdout)
-            << QStringLiteral("Virtual robot ready on port %1 (%2)").arg(number).arg(line.device())
-            << Qt::endl;
+        QTextStream(stdout) << QCoreApplication::translate("tessadrive::virtual_robot",
+                                                           "Virtual robot ready on port %1 (%2)")
+                                   .arg(number)
+                                   .arg(line.device())
+                            << Qt::endl;
 
         if (parser.isSet(headless)) {
             const tessadrive::HeadlessReport report(line);
@@ -112,7 +118,9 @@ int main(int argc, char* argv[]) {
     } catch (const tessadrive::Failure& failure) {
         QTextStream(stderr) << failure.sentence() << Qt::endl;
         if (window)
-            QMessageBox::critical(nullptr, QStringLiteral("Tessadrive virtual robot"),
+            QMessageBox::critical(nullptr,
+                                  QCoreApplication::translate("tessadrive::virtual_robot",
+                                                              "Tessadrive virtual robot"),
                                   failure.sentence());
         return 1;
     }

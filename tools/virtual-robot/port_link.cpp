@@ -5,6 +5,7 @@
 #include "link/virtual_ports.h"
 #include "system_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,13 +25,17 @@ void makePortsFolder(const QString& folder) {
     const QString parent = QFileInfo(folder).absolutePath();
     for (const QString& path : {parent, folder}) {
         if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
-            throw Failure(QStringLiteral("The virtual robot could not make the virtual ports "
-                                         "folder %1: %2.")
-                              .arg(path, systemError(errno)));
+            throw Failure(
+                QCoreApplication::translate("tessadrive::PortLink",
+                                            "The virtual robot could not make the virtual ports "
+                                            "folder %1: %2.")
+                    .arg(path, systemError(errno)));
     }
     const QString distrusted = scanVirtualPorts(folder).ignoredBecause;
     if (!distrusted.isEmpty())
-        throw Failure(distrusted + QStringLiteral(" The panel would not find the virtual robot "
+        throw Failure(distrusted +
+                      QCoreApplication::translate("tessadrive::PortLink",
+                                                  " The panel would not find the virtual robot "
                                                   "there."));
 }
 
@@ -58,9 +63,11 @@ PortLink::PortLink(const QString& device)
             return;
         }
         if (errno != EEXIST)
-            throw Failure(QStringLiteral("The virtual robot could not link its device %1 as %2: "
-                                         "%3.")
-                              .arg(device, path, systemError(errno)));
+            throw Failure(
+                QCoreApplication::translate("tessadrive::PortLink",
+                                            "The virtual robot could not link its device %1 as %2: "
+                                            "%3.")
+                    .arg(device, path, systemError(errno)));
         // Another program may take the name in between; then the next one is tried.
         if (isDanglingLink(encoded) && ::unlink(encoded.constData()) == 0 &&
             ::symlink(target.constData(), encoded.constData()) == 0) {
@@ -68,9 +75,11 @@ PortLink::PortLink(const QString& device)
             return;
         }
     }
-    throw Failure(QStringLiteral("The virtual ports folder %1 has no free name for the virtual "
-                                 "robot: remove the links there that are no longer used.")
-                      .arg(folder));
+    throw Failure(
+        QCoreApplication::translate("tessadrive::PortLink",
+                                    "The virtual ports folder %1 has no free name for the virtual "
+                                    "robot: remove the links there that are no longer used.")
+            .arg(folder));
 }
 
 PortLink::~PortLink() {
@@ -84,12 +93,7 @@ QString PortLink::name() const {
 }
 
 int PortLink::number() const {
-    const PortNumbering numbering = PortNumbering::scan();
-    for (const NumberedPort& port : numbering.ports()) {
-        if (QDir::cleanPath(port.link) == path_)
-            return port.number;
-    }
-    return 0;
+    return PortNumbering::scan().numberOf(path_);
 }
 
 } // namespace tessadrive

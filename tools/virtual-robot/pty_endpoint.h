@@ -17,8 +17,8 @@ namespace tessadrive {
 class DeviceUsers;
 class ExclusiveRelease;
 
-// The robot's end of a pseudo-terminal; the other end is the device the panel opens as its
-// serial port.
+// The robot's end of a pseudo-terminal (the master); the other side is the slave, the device the
+// panel opens as its serial port.
 //
 // Principles of operation:
 // - It makes a pseudo-terminal pair and sets it raw at 9600 8N1, so that a program that writes

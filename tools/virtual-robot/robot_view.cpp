@@ -52,27 +52,33 @@ QString compassPoint(double heading) {
 QString wallSign(motion::Wall wall) {
     switch (wall) {
     case motion::Wall::Left:
-        return translated("Pushing against the left wall: turn or back away.");
+        return QCoreApplication::translate("tessadrive::RobotView",
+                                           "Pushing against the left wall: turn or back away.");
     case motion::Wall::Right:
-        return translated("Pushing against the right wall: turn or back away.");
+        return QCoreApplication::translate("tessadrive::RobotView",
+                                           "Pushing against the right wall: turn or back away.");
     case motion::Wall::Bottom:
-        return translated("Pushing against the bottom wall: turn or back away.");
+        return QCoreApplication::translate("tessadrive::RobotView",
+                                           "Pushing against the bottom wall: turn or back away.");
     case motion::Wall::Top:
         break;
     }
-    return translated("Pushing against the top wall: turn or back away.");
+    return QCoreApplication::translate("tessadrive::RobotView",
+                                       "Pushing against the top wall: turn or back away.");
 }
 
 QString poseDescription(const motion::Pose& pose, DriveCommand command,
                         std::optional<motion::Wall> wall) {
     const QLocale locale;
-    QString where =
-        translated("%1 m from the left wall, %2 m from the bottom, heading %3, holding %4")
-            .arg(locale.toString(pose.x, 'f', 1), locale.toString(pose.y, 'f', 1),
-                 compassPoint(pose.heading), commandName(command));
+    QString where = QCoreApplication::translate(
+                        "tessadrive::RobotView",
+                        "%1 m from the left wall, %2 m from the bottom, heading %3, holding %4")
+                        .arg(locale.toString(pose.x, 'f', 1), locale.toString(pose.y, 'f', 1),
+                             compassPoint(pose.heading), commandName(command));
     if (!wall)
         return where;
-    return translated("%1; %2").arg(where, wallSign(*wall));
+    return QCoreApplication::translate("tessadrive::RobotView", "%1; %2")
+        .arg(where, wallSign(*wall));
 }
 
 RobotView::RobotView(QWidget* parent)
@@ -81,7 +87,7 @@ RobotView::RobotView(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Reachable with Tab, so that a screen reader can read where the robot is.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(translated("Floor"));
+    setAccessibleName(QCoreApplication::translate("tessadrive::RobotView", "Floor"));
     frames_.setInterval(frameMilliseconds);
     connect(&frames_, &QTimer::timeout, this, &RobotView::moveOn);
     markTrail(0);
@@ -190,7 +196,8 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(floor);
     painter.setPen(floorCaptionColour());
     painter.drawText(floor.adjusted(6, 4, -6, -4), Qt::AlignRight | Qt::AlignBottom,
-                     translated("squares of %1 m").arg(QLocale().toString(gridSpacing)));
+                     QCoreApplication::translate("tessadrive::RobotView", "squares of %1 m")
+                         .arg(QLocale().toString(gridSpacing)));
 
     if (wall_) {
         // The wall in the way, thick and red, with the sign's words beside it.

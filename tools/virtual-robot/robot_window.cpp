@@ -1,6 +1,7 @@
 #include "robot_window.h"
 
 #include "line_report.h"
+#include "link/sentence_number.h"
 #include "log_line.h"
 #include "port_link.h"
 #include "port_news.h"
@@ -95,7 +96,7 @@ QWidget* RobotWindow::createSidePanel() {
     command_ = addLabel(layout, "command", tr("Holding: %1").arg(commandName(view_->command())));
     command_->setFocusPolicy(Qt::TabFocus);
     wallSign_ = addNotice(layout, "wallSign");
-    byteCount_ = addLabel(layout, "byteCount", tr("Bytes received: %1").arg(QLocale().toString(0)));
+    byteCount_ = addLabel(layout, "byteCount", tr("Bytes received: %1").arg(sentenceNumber(0)));
     lineSettings_ = addLabel(layout, "lineSettings",
                              tr("Line: not set yet; it shows when the panel opens the port."));
     lineWarning_ = addNotice(layout, "lineWarning");
@@ -173,7 +174,7 @@ void RobotWindow::showClosed(const QTime& time) {
 
 void RobotWindow::showByte(char byte, const QTime& time) {
     ++bytes_;
-    byteCount_->setText(tr("Bytes received: %1").arg(QLocale().toString(bytes_)));
+    byteCount_->setText(tr("Bytes received: %1").arg(sentenceNumber(bytes_)));
     log(time, byteMeaning(byte));
     if (const auto command = driveCommandFromByte(byte)) {
         view_->drive(*command);

@@ -1,0 +1,85 @@
+#include "device_access.h"
+#include "natural_order.h"
+#include "port_failures.h"
+#include "port_numbering.h"
+#include "virtual_ports.h"
+#ifdef Q_OS_LINUX
+#include "system_ports_linux.h"
+#else
+#include <QSerialPortInfo>
+#endif
+
+#include <algorithm>
+
+namespace tessadrive {
+
+PortNumbering PortNumbering::scan() {
+#ifdef Q_OS_LINUX
+    QList<SystemPort> systemPorts = linuxSystemPorts();
+#else
+    QList<SystemPort> systemPorts;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        // Each macOS port appears twice; only the call-out device opens without carrier.
+        if (info.systemLocation().startsWith(u"/dev/cu."))
+            systemPorts.append({info.systemLocation(), info.description()});
+    }
+#endif
+    const VirtualPortsScan virtualPorts = scanVirtualPorts(virtualPortsFolder());
+    return fromParts(std::move(systemPorts), virtualPorts.ports, virtualPorts.ignoredBecause);
+}
+
+PortNumbering PortNumbering::fromParts(QList<SystemPort> systemPorts,
+                                       const QList<NumberedPort>& virtualPorts,
+                                       QString virtualFolderNote) {
+    PortNumbering numbering;
+    numbering.virtualFolderNote_ = std::move(virtualFolderNote);
+    std::ranges::stable_sort(systemPorts, [](const SystemPort& a, const SystemPort& b) {
+        return naturalLess(a.device, b.device);
+    });
+    for (const SystemPort& port : systemPorts) {
+        numbering.ports_.append({.number = static_cast<int>(numbering.ports_.size()) + 1,
+                                 .device = port.device,
+                                 .shownName = port.device,
+                                 .description = port.description,
+                                 .link = {},
+                                 .isVirtual = false});
+    }
+    for (NumberedPort port : virtualPorts) {
+        port.number = static_cast<int>(numbering.ports_.size()) + 1;
+        numbering.ports_.append(std::move(port));
+    }
+    return numbering;
+}
+
+std::optional<NumberedPort> PortNumbering::port(int number) const {
+    const auto found = std::ranges::find(ports_, number, &NumberedPort::number);
+    if (found == ports_.end())
+        return std::nullopt;
+    return *found;
+}
+
+ResolvedPort PortNumbering::resolved(const NumberedPort& port) {
+    if (!port.isVirtual)
+        return {.numbered = port, .device = port.device, .shownName = port.shownName};
+    const QString device = resolveVirtualPort(port);
+    return {.numbered = port, .device = device, .shownName = device};
+}
+
+QString PortNumbering::whyNotOpened(const ResolvedPort& port, QSerialPort::SerialPortError error,
+                                    const QString& systemText) const {
+    const NumberedPort& numbered = port.numbered;
+    // Qt fails on /dev/null and the like only when it asks for the terminal's settings.
+    if (numbered.isVirtual && error == QSerialPort::UnsupportedOperationError &&
+        isNonTerminalDevice(port.device))
+        return port_failures::notATerminal(numbered.number, port.shownName);
+    return port_failures::openRefused(numbered.number, port.shownName, numbered.isVirtual, error,
+                                      systemText);
+}
+
+QString PortNumbering::refusalOfOpened(const ResolvedPort& port, PortHandle handle) {
+    if (!port.numbered.isVirtual)
+        return {};
+    return refusalOfOpenedPort(port.numbered, port.shownName, handle);
+}
+
+} // namespace tessadrive

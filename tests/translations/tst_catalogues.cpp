@@ -1,0 +1,236 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// The catalogues as shipped: every text of the code translated in every language, nothing left
+// over from texts the code no longer has, and every translation carrying its text's placeholders.
+class CataloguesTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Message {
+        QString context;
+        QString source;
+        QString translation;
+        QString type; // "unfinished", "vanished", "obsolete", or empty when done
+    };
+
+    static QList<Message> messagesOf(const QString& path, QString* language = nullptr) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        QXmlStreamReader xml(&file);
+        QList<Message> messages;
+        QString context;
+        Message message;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"TS" && language)
+                *language = xml.attributes().value(QLatin1String("language")).toString();
+            else if (xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.name() == u"message")
+                message = Message{context, {}, {}, {}};
+            else if (xml.name() == u"source")
+                message.source = xml.readElementText();
+            else if (xml.name() == u"translation") {
+                message.type = xml.attributes().value(QLatin1String("type")).toString();
+                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                messages.append(message);
+            }
+        }
+        if (xml.hasError())
+            qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+        return messages;
+    }
+
+    static QStringList placeholders(const QString& text) {
+        static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+)"));
+        QStringList found;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+            found << match.captured(1);
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    }
+
+    // New texts reach the code before their translations do; a developer's run lists them, CI
+    // (TESSADRIVE_REQUIRE_TRANSLATIONS=ON) fails on them.
+    static void requireComplete(const QStringList& missing) {
+        if (missing.isEmpty())
+            return;
+        const QByteArray report = missing.join(u'\n').toUtf8();
+        if (qEnvironmentVariableIntValue("TESSADRIVE_REQUIRE_TRANSLATIONS") == 1)
+            QFAIL(report.constData());
+        QSKIP(report.constData());
+    }
+
+    static QString described(const Message& message) {
+        return QStringLiteral("%1: \"%2\"").arg(message.context, message.source.left(70));
+    }
+
+private slots:
+    void shouldTranslateEveryTextOfTheCode_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language :
+             QStringLiteral(TESSADRIVE_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    // The same update the developers run, on a copy: whatever it would add or drop is missing.
+    void shouldTranslateEveryTextOfTheCode() {
+        QFETCH(QString, language);
+        const QString shipped =
+            QStringLiteral(TESSADRIVE_TRANSLATIONS_DIR "/tessadrive_%1.ts").arg(language);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString copy = scratch.filePath(QFileInfo(shipped).fileName());
+        QVERIFY(QFile::copy(shipped, copy));
+        const QString project = scratch.filePath(QStringLiteral("project.json"));
+
+        QProcess generate;
+        generate.start(QStringLiteral(CMAKE_COMMAND),
+                       {QStringLiteral("-DIN_FILE=" TESSADRIVE_LUPDATE_PROJECT),
+                        QStringLiteral("-DOUT_FILE=") + project, QStringLiteral("-P"),
+                        QStringLiteral(TESSADRIVE_LUPDATE_PROJECT_SCRIPT)});
+        QVERIFY(generate.waitForFinished(60000));
+        QVERIFY2(generate.exitCode() == 0, generate.readAllStandardError().constData());
+
+        QProcess update;
+        update.start(QStringLiteral(TESSADRIVE_LUPDATE),
+                     {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                      QStringLiteral("none"), QStringLiteral("-project"), project,
+                      QStringLiteral("-ts"), copy});
+        QVERIFY(update.waitForFinished(60000));
+        QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
+
+        QStringList untranslated;
+        QStringList stale;
+        for (const Message& message : messagesOf(copy)) {
+            if (message.type == u"unfinished")
+                untranslated << described(message);
+            else if (!message.type.isEmpty())
+                stale << described(message);
+        }
+        QStringList missing;
+        if (!untranslated.isEmpty())
+            missing << QStringLiteral("Not translated in %1 (run the update_translations target, "
+                                      "then translate):\n  %2")
+                           .arg(shipped, untranslated.join(QStringLiteral("\n  ")));
+        if (!stale.isEmpty())
+            missing << QStringLiteral("No longer in the code, still in %1 (run the "
+                                      "update_translations target):\n  %2")
+                           .arg(shipped, stale.join(QStringLiteral("\n  ")));
+        requireComplete(missing);
+    }
+
+    void shouldKeepThePlaceholdersOfEveryText_data() { shouldTranslateEveryTextOfTheCode_data(); }
+    // A translation that drops %2 loses the device from the sentence; one that adds %3 shows it.
+    void shouldKeepThePlaceholdersOfEveryText() {
+        QFETCH(QString, language);
+        const QString shipped =
+            QStringLiteral(TESSADRIVE_TRANSLATIONS_DIR "/tessadrive_%1.ts").arg(language);
+        QString declared;
+        QStringList wrong;
+        for (const Message& message : messagesOf(shipped, &declared)) {
+            if (placeholders(message.translation) != placeholders(message.source))
+                wrong << described(message) + QStringLiteral(" -> \"") +
+                             message.translation.left(70) + u'"';
+            if (message.translation.trimmed().isEmpty())
+                wrong << described(message) + QStringLiteral(" is empty");
+        }
+        QCOMPARE(declared, language);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+    static QStringList listed(const char* paths) {
+        return QString::fromUtf8(paths).split(u',', Qt::SkipEmptyParts);
+    }
+
+    void shouldTranslateTheDesktopEntries_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");
+        for (const QString& path : listed(TESSADRIVE_DESKTOP_ENTRIES)) {
+            for (const QString& language : listed(TESSADRIVE_LANGUAGES))
+                QTest::addRow("%s %s", qPrintable(QFileInfo(path).fileName()), qPrintable(language))
+                    << path << language;
+        }
+    }
+    // What a menu or a launcher shows, in the language's own key (Comment[de]=...).
+    void shouldTranslateTheDesktopEntries() {
+        QFETCH(QString, path);
+        QFETCH(QString, language);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QMap<QString, QString> values;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals > 0)
+                values.insert(line.left(equals), line.mid(equals + 1));
+        }
+        QStringList missing;
+        for (const QString& key : {QStringLiteral("GenericName"), QStringLiteral("Comment"),
+                                   QStringLiteral("Keywords")}) {
+            if (!values.contains(key))
+                continue;
+            const QString translated = values.value(QStringLiteral("%1[%2]").arg(key, language));
+            if (translated.isEmpty())
+                missing << QStringLiteral("%1 has no %2[%3]").arg(path, key, language);
+        }
+        requireComplete(missing);
+    }
+
+    void shouldTranslateTheAppStreamFiles_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");
+        for (const QString& path : listed(TESSADRIVE_METAINFO_FILES)) {
+            for (const QString& language : listed(TESSADRIVE_LANGUAGES))
+                QTest::addRow("%s %s", qPrintable(QFileInfo(path).fileName()), qPrintable(language))
+                    << path << language;
+        }
+    }
+    // Every text a software centre shows (summary, paragraphs, list items, captions, keywords)
+    // has its xml:lang twin in each language.
+    void shouldTranslateTheAppStreamFiles() {
+        QFETCH(QString, path);
+        QFETCH(QString, language);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        const QStringList translatable{QStringLiteral("summary"), QStringLiteral("p"),
+                                       QStringLiteral("li"), QStringLiteral("caption"),
+                                       QStringLiteral("keyword")};
+        QMap<QString, int> english;
+        QMap<QString, int> translated;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString tag = xml.name().toString();
+            if (!translatable.contains(tag))
+                continue;
+            const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            if (lang.isEmpty())
+                ++english[tag];
+            else if (lang == language)
+                ++translated[tag];
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QStringList missing;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (translated.value(it.key()) != it.value())
+                missing << QStringLiteral("%1: %2 of %3 <%4> in %5")
+                               .arg(path)
+                               .arg(translated.value(it.key()))
+                               .arg(it.value())
+                               .arg(it.key(), language);
+        }
+        requireComplete(missing);
+    }
+};
+
+QTEST_APPLESS_MAIN(CataloguesTest)
+#include "tst_catalogues.moc"

@@ -1,0 +1,84 @@
+#include <QProcess>
+#include <QtTest>
+
+// The real programs, started as a desktop session starts them: their language comes from the
+// environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Qt's own texts follow the same choice.
+class ProgramLanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QString helpUnder(const QString& program, const QStringList& settings) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1String(name));
+        for (const QString& setting : settings)
+            environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {QStringLiteral("--help")});
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    static void addRows(const char* name, const QString& program, const QString& english,
+                        const QString& german, const QString& portuguese) {
+        const auto row = [&](const char* what, const QStringList& settings, const QString& start) {
+            QTest::addRow("%s, %s", name, what) << program << settings << start;
+        };
+        row("German", {"LANG=de_DE.UTF-8"}, german);
+        row("LANGUAGE over LANG", {"LANG=en_US.UTF-8", "LANGUAGE=de"}, german);
+        row("second choice", {"LANG=sv_SE.UTF-8", "LANGUAGE=sv:de"}, german);
+        row("Brazilian Portuguese", {"LANG=pt_BR.UTF-8"}, portuguese);
+        row("Japanese, not spoken", {"LANG=ja_JP.UTF-8"}, english);
+        row("C ignores LANGUAGE", {"LANG=C", "LANGUAGE=de"}, english);
+        row("messages in C", {"LANG=fr_FR.UTF-8", "LC_MESSAGES=C"}, english);
+        row("English", {"LANG=en_US.UTF-8"}, english);
+    }
+
+private slots:
+    void shouldFollowTheLanguageOfTheSession_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("start"); // the help's first two lines, in part
+        // The robot's help is made by Qt (its "Usage:"), the panel's by the panel.
+        addRows("virtual robot", QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT),
+                "Usage: %1 [options]\nTessadrive's virtual robot: try the panel",
+                "Aufruf: %1 [Optionen]\nDer virtuelle Roboter von Tessadrive:",
+                "Uso: %1 [opções]\nO robô virtual do Tessadrive: experimente o painel");
+        addRows("panel", QStringLiteral(TESSADRIVE_PROGRAM),
+                "Usage: %1 [--list-ports | --help | --version]\n\nDrives a robot",
+                "Aufruf: %1 [--list-ports | --help | --version]\n\nSteuert einen Roboter",
+                "Uso: %1 [--list-ports | --help | --version]\n\nConduz um robô");
+    }
+    void shouldFollowTheLanguageOfTheSession() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, start);
+        const QString help = helpUnder(program, settings);
+        // Qt names the program as it was started, the panel by its file name.
+        QVERIFY2(help.startsWith(start.arg(program)) ||
+                     help.startsWith(start.arg(program.section(u'/', -1))),
+                 qPrintable(help.left(200)));
+    }
+
+    // English is the programs' own text: every English locale prints what C prints.
+    void shouldSayEverythingInEnglishAsUnderC_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("virtual robot") << QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT);
+        QTest::newRow("panel") << QStringLiteral(TESSADRIVE_PROGRAM);
+    }
+    void shouldSayEverythingInEnglishAsUnderC() {
+        QFETCH(QString, program);
+        const QString underC = helpUnder(program, {QStringLiteral("LANG=C")});
+        QVERIFY(!underC.isEmpty());
+        for (const char* locale : {"POSIX", "en_US.UTF-8", "en_GB.UTF-8", "C.UTF-8"})
+            QCOMPARE(helpUnder(program, {QStringLiteral("LANG=") + QLatin1String(locale)}), underC);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProgramLanguageTest)
+#include "tst_program_language.moc"

@@ -1,0 +1,789 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>tessadrive::DeviceUsers</name>
+    <message>
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>Der virtuelle Roboter kann sein Gerät %1 nicht darauf überwachen, wann das Bedienfeld es öffnet und schließt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::Form1</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>Port-Nr.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
+        <translation>Steuert einen Roboter über eine serielle Leitung: Öffnen Sie seinen Port und senden Sie dann Fahrbefehle.</translation>
+    </message>
+    <message>
+        <source>Opens the serial port whose number is in the box.</source>
+        <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
+    </message>
+    <message>
+        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
+        <translation>Schließt den seriellen Port. Es wird nichts gesendet: Der Roboter behält seinen letzten Befehl, senden Sie also zuerst „Stopp“.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Taste: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Sendet %1: der Roboter fährt vorwärts.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Sendet %1: der Roboter fährt rückwärts.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Sendet %1: der Roboter dreht nach links.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Sendet %1: der Roboter dreht nach rechts.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Sendet %1: der Roboter hält an.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortLink</name>
+    <message>
+        <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
+        <translation>Der virtuelle Roboter konnte den Ordner für virtuelle Ports %1 nicht anlegen: %2.</translation>
+    </message>
+    <message>
+        <source> The panel would not find the virtual robot there.</source>
+        <translation> Das Bedienfeld würde den virtuellen Roboter dort nicht finden.</translation>
+    </message>
+    <message>
+        <source>The virtual robot could not link its device %1 as %2: %3.</source>
+        <translation>Der virtuelle Roboter konnte sein Gerät %1 nicht als %2 verknüpfen: %3.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
+        <translation>Im Ordner für virtuelle Ports %1 ist kein Name für den virtuellen Roboter mehr frei: Entfernen Sie die Verknüpfungen dort, die nicht mehr verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortNumbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Es gibt keinen Port %1: Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <translation>
+            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weiterer.</numerusform>
+            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weitere.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PtyEndpoint</name>
+    <message>
+        <source>The virtual robot could not make a pseudo-terminal: %1.</source>
+        <translation>Der virtuelle Roboter konnte kein Pseudo-Terminal anlegen: %1.</translation>
+    </message>
+    <message>
+        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
+        <translation>Der virtuelle Roboter konnte sein Pseudo-Terminal %1 nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
+        <translation>Der virtuelle Roboter konnte die Leitungseinstellungen seines Pseudo-Terminals nicht überwachen: %1.</translation>
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation>es wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>Das Pseudo-Terminal %1 des virtuellen Roboters funktioniert nicht mehr: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotView</name>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>Nordosten</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>Nordwesten</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>Südwesten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>Südosten</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Drückt gegen die linke Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Drückt gegen die rechte Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Drückt gegen die untere Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Drückt gegen die obere Wand: Drehen Sie oder fahren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>%1 m von der linken Wand, %2 m vom unteren Rand, Richtung %3, aktueller Befehl: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>Kästchen zu %1 m</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotWindow</name>
+    <message>
+        <source>Holding: %1</source>
+        <translation>Aktueller Befehl: %1</translation>
+    </message>
+    <message>
+        <source>Bytes received: %1</source>
+        <translation>Empfangene Bytes: %1</translation>
+    </message>
+    <message>
+        <source>Last commands:</source>
+        <translation>Letzte Befehle:</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Virtueller Tessadrive-Roboter</translation>
+    </message>
+    <message>
+        <source>No port number</source>
+        <translation>Keine Portnummer</translation>
+    </message>
+    <message>
+        <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
+        <translation>Das Bedienfeld zählt %1 derzeit nicht zu seinen Ports. Prüfen Sie, ob Bedienfeld und virtueller Roboter mit demselben XDG_RUNTIME_DIR laufen.</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot – port %1</source>
+        <translation>Virtueller Tessadrive-Roboter – Port %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
+        <translation>Geben Sie %1 in das Feld „Port-Nr.“ des Bedienfelds ein und klicken Sie auf „Öffnen“. Der Port ist %2, verknüpft als %3.</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Leitung: %1</translation>
+    </message>
+    <message>
+        <source>Line: not set yet; it shows when the panel opens the port.</source>
+        <translation>Leitung: noch nicht eingestellt; sie erscheint, wenn das Bedienfeld den Port öffnet.</translation>
+    </message>
+    <message>
+        <source>Set the robot at the middle of the floor again and clear its trail</source>
+        <translation>Den Roboter wieder in die Mitte des Bodens setzen und seine Spur löschen</translation>
+    </message>
+    <message>
+        <source>Last commands</source>
+        <translation>Letzte Befehle</translation>
+    </message>
+    <message>
+        <source>The panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Das Bedienfeld hat den Port geöffnet. Der Port ist %1, verknüpft als %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Aufruf: %1 [--list-ports | --help | --version]
+
+Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie
+die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“
+und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick
+sendet einen Buchstaben mit 9600 Bit/s, 8N1.
+„Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl:
+Klicken Sie vor „Schließen“ auf „Stopp“.
+
+Optionen:
+  --list-ports   Die seriellen Ports so ausgeben, wie das Bedienfeld sie jetzt nummeriert.
+  -h, --help     Diesen Text zeigen.
+  -v, --version  Die Version zeigen.
+
+Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
+Mehr in „man tessadrive“.
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::drive_command</name>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::error_report</name>
+    <message>
+        <source>Tessadrive ran out of memory; close other programs and try again.</source>
+        <translation>Tessadrive hat keinen freien Speicher mehr: Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1.</source>
+        <translation>Etwas ist schiefgelaufen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_report</name>
+    <message>
+        <source>even parity</source>
+        <translation>gerade Parität</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>ungerade Parität</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>Mark-Parität</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>Space-Parität</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>keine Parität</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 Stoppbits</translation>
+    </message>
+    <message>
+        <source>2 stop bits</source>
+        <translation>2 Stoppbits</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1 Stoppbit</translation>
+    </message>
+    <message>
+        <source>%1 bit/s, %2 data bits, %3, %4</source>
+        <translation>%1 Bit/s, %2 Datenbits, %3, %4</translation>
+    </message>
+    <message>
+        <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
+        <translation>Warnung: Die Leitung ist auf %1 eingestellt; ein echter Roboter liest 9600 8N1 und würde nur Datenmüll empfangen.</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Leitung eingestellt auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_settings</name>
+    <message>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <translation>Die Leitungseinstellungen „%1“ sind ungültig: %2. Sie werden als Geschwindigkeit, Parität, Datenbits und Stoppbits geschrieben, zum Beispiel „9600,N,8,1“.</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <translation>die Geschwindigkeit „%1“ ist keine ganze Zahl von Bit pro Sekunde zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <translation>die Parität „%1“ ist keine von N, E, O, M oder S</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <translation>die Datenbits „%1“ sind nicht 5, 6, 7 oder 8</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <translation>die Stoppbits „%1“ sind nicht 1, 1.5 oder 2</translation>
+    </message>
+    <message>
+        <source>they need four fields separated by commas</source>
+        <translation>sie brauchen vier durch Kommas getrennte Felder</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::log_line</name>
+    <message>
+        <source>0x%1 ignored</source>
+        <translation>0x%1 ignoriert</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_failures</name>
+    <message>
+        <source>port %1 (%2)</source>
+        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
+        <translation>Port %1 (%2)</translation>
+    </message>
+    <message>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Sie dürfen %1 nicht öffnen: Bitten Sie den Administrator des Computers um Zugriff auf das Gerät.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Sie dürfen %1 nicht öffnen: Er gehört der Gruppe „%2“. Treten Sie ihr mit „sudo usermod -aG %2 $USER“ bei, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet (%2): Schließen Sie es und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <translation>%1 ist von einem beendeten Programm gesperrt, das seine Sperrdatei %2 zurückgelassen hat: Entfernen Sie diese Datei („sudo rm %2“) und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet, oder ein beendetes Programm hat die Sperrdatei %2 zurückgelassen: Schließen Sie das andere Programm oder entfernen Sie diese Datei und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: connect the device again, then click Open.</source>
+        <translation>%1 ist nicht mehr vorhanden: Schließen Sie das Gerät wieder an und klicken Sie dann auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then click Open again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie es und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf ein Gerät, das kein Terminal ist. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>%1 ist verschwunden, während er geöffnet war: Das Kabel wurde abgezogen oder das Programm dahinter wurde beendet. Schließen Sie ihn wieder an und klicken Sie dann auf „Schließen“ und „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open: click Open first.</source>
+        <translation>Port %1 ist nicht geöffnet: Klicken Sie zuerst auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>The line settings cannot change while port %1 is open: click Close first.</source>
+        <translation>Die Leitungseinstellungen lassen sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Schließen“.</translation>
+    </message>
+    <message>
+        <source>The port number cannot change while port %1 is open: click Close first.</source>
+        <translation>Die Portnummer lässt sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Schließen“.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <translation>Das Zeichen „%1“ kann nicht als ein einzelnes Byte gesendet werden.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Sie dürfen %1 nicht öffnen: Er ist das Terminal eines anderen Benutzers, kein serieller Port. Geben Sie stattdessen die Nummer des Ports Ihres Roboters ein.</translation>
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>%1 ist noch von einem beendeten Programm für die exklusive Nutzung markiert, und kein Programm hat ihn geöffnet: Starten Sie das Programm, das den Port anbietet, neu und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>%1 ist noch von einem beendeten Programm für die exklusive Nutzung markiert, und kein Programm hat ihn geöffnet: Ziehen Sie das Gerät ab, stecken Sie es wieder ein und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
+        <translation>%1 hat die Leitungseinstellungen %2 nicht übernommen: Er arbeitet mit %3, daher kann das Gerät nicht mit den gewünschten Einstellungen arbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/tty, das Terminal des Programms, das es gerade öffnet. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/ptmx, das ein neues Pseudo-Terminal anlegt, das niemand liest. Lassen Sie die Verknüpfung auf das Gerät zeigen, das ein Roboterprogramm anbietet, etwa /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 ist kein Port eines Roboters: Er ist das Terminal einer laufenden Sitzung (%2, Prozess %3), und das Bedienfeld schreibt nie in ein Terminal, das jemand benutzt. Wenn das Programm, das den Port angeboten hat, beendet ist, entfernen Sie seine Verknüpfung %4.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>%1 ist kein serieller Port: Seine Verknüpfung führt in eine Schleife von Verknüpfungen. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 kann nicht verwendet werden: Seine Verknüpfung führt durch einen Ordner, den Sie nicht betreten dürfen. Lassen Sie die Verknüpfung auf ein Gerät zeigen, das Sie verwenden dürfen, oder bitten Sie den Administrator des Computers um Zugriff auf diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>Der Ordner für virtuelle Ports %1 kann nicht gelesen werden, daher wird keiner seiner Ports gezählt: Machen Sie %2 mit „chmod 700 %2“ für sich lesbar.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 hat den Befehl „%2“ nicht innerhalb von %3 ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf eine normale Datei. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf einen Ordner. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf eine Pipe. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf einen Socket. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf ein Blockgerät. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf etwas, das kein Gerät ist. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
+        <translation>Port %1 (%2) ist verschwunden: Das Programm, das ihn angeboten hat, wurde beendet. Starten Sie es erneut oder wählen Sie einen anderen Port.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_news</name>
+    <message>
+        <source>The panel opened the port.</source>
+        <translation>Das Bedienfeld hat den Port geöffnet.</translation>
+    </message>
+    <message>
+        <source>The panel closed the port.</source>
+        <translation>Das Bedienfeld hat den Port geschlossen.</translation>
+    </message>
+    <message>
+        <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Das Bedienfeld hat den Port geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_number_text</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
+        <translation>Die Portnummer fehlt: Geben Sie die Nummer des Ports ein, etwa 4, und klicken Sie dann auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: type a whole number, such as 4.</source>
+        <translation>%1 ist keine Portnummer: Geben Sie eine ganze Zahl ein, etwa 4.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a port number lies between %2 and %3.</source>
+        <translation>%1 liegt außerhalb des gültigen Bereichs: Eine Portnummer liegt zwischen %2 und %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Serielle Ports: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>Port %1, %2, ist mit %3 geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>Der Port ist geschlossen. Dieser Computer hat keinen seriellen Port.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Serielle Ports: %1 und %Ln weiterer</numerusform>
+            <numerusform>Serielle Ports: %1 und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weiterer.</numerusform>
+            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weitere.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>USB-ID</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Fester Name</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_ports</name>
+    <message>
+        <source>The virtual ports folder %1 is not used: it is not a folder.</source>
+        <translation>Der Ordner für virtuelle Ports %1 wird nicht verwendet: Er ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: it belongs to another user.</source>
+        <translation>Der Ordner für virtuelle Ports %1 wird nicht verwendet: Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Der Ordner für virtuelle Ports %1 wird nicht verwendet: Andere Benutzer dürfen in ihn schreiben; machen Sie ihn mit „chmod 700 %1“ privat.</translation>
+    </message>
+    <message>
+        <source>virtual port %1</source>
+        <translation>virtueller Port %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_robot</name>
+    <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>Das Bedienfeld zählt die Verknüpfung %1 des virtuellen Roboters nicht zu seinen Ports, daher wurde der virtuelle Roboter beendet.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Virtueller Roboter bereit an Port %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Virtueller Tessadrive-Roboter</translation>
+    </message>
+    <message>
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder
+($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
+that name is taken; a link left by an earlier run that died is taken over. It counts its
+port number as the panel does and says it first, on standard output and in its window:
+  Virtual robot ready on port N (DEVICE)
+Type N into the panel&apos;s Port No. box and click Open.
+
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+forward, B backward, L and R turn on the spot, S stops, and a command holds until the
+next one. Any other byte is shown in hex and ignored.
+
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
+
+It keeps running while the panel closes and reopens the port. Closing its window,
+Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
+        <translation>Der virtuelle Roboter von Tessadrive: Probieren Sie das Bedienfeld ohne Hardware aus und
+sehen Sie, was es sendet.
+
+Er legt ein Pseudo-Terminal an und verknüpft es im Ordner für virtuelle Ports
+($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, oder als virtual-robot-2, -3, ...,
+wenn der Name vergeben ist; eine Verknüpfung, die ein abgestürzter früherer Lauf
+hinterlassen hat, wird übernommen. Er zählt seine Portnummer wie das Bedienfeld und nennt
+sie zuerst, auf der Standardausgabe und in seinem Fenster:
+  Virtueller Roboter bereit an Port N (GERÄT)
+Geben Sie N in das Feld „Port-Nr.“ des Bedienfelds ein und klicken Sie auf „Öffnen“.
+
+Er liest, was das Bedienfeld sendet, wie es die Firmware eines kleinen zweirädrigen
+Roboters tut: F fährt vorwärts, B rückwärts, L und R drehen auf der Stelle, S hält an, und
+ein Befehl gilt bis zum nächsten. Jedes andere Byte wird hexadezimal gezeigt und ignoriert.
+
+Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, mit
+einem Schild, wenn er gegen eine Wand drückt, und „Zurücksetzen“, um ihn wieder an den
+Anfang zu stellen; die Portnummer, die stimmt, auch wenn serielle Ports und Verknüpfungen
+kommen und gehen; ob das Bedienfeld den Port geöffnet hat; die letzten Befehle mit ihren
+Zeiten, wie viele Bytes angekommen sind, und die Leitungseinstellungen, sobald das
+Bedienfeld sie setzt, mit einer Warnung, wenn sie nicht 9600 8N1 sind, bei denen ein
+echter Roboter nur Datenmüll lesen würde.
+
+Das Schließen des Ports sendet nichts, der Roboter behält also seinen letzten Befehl;
+schließt das Bedienfeld den Port (oder endet), während der Roboter fährt, sagt er es.
+
+Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet. Das Schließen
+seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
+        <translation>Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“,
+„12:00:01.300 0x41 ignoriert“), jedes Öffnen und Schließen des Ports und jede Änderung der
+Leitungseinstellungen, mit der Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests;
+braucht keine Anzeige.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,786 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>tessadrive::DeviceUsers</name>
+    <message>
+        <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
+        <translation>O robô virtual não consegue acompanhar o dispositivo dele %1 para saber quando o painel o abre e o fecha: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::Form1</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>Nº porta</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
+        <translation>Conduz um robô por uma linha serial: abra a porta dele e depois envie comandos de condução.</translation>
+    </message>
+    <message>
+        <source>Opens the serial port whose number is in the box.</source>
+        <translation>Abre a porta serial cujo número está na caixa.</translation>
+    </message>
+    <message>
+        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
+        <translation>Fecha a porta serial. Não envia nada: o robô mantém o último comando, então envie “Parar” antes.</translation>
+    </message>
+    <message>
+        <source>Key: %1.</source>
+        <translation>Tecla: %1.</translation>
+    </message>
+    <message>
+        <source>Keys: %1.</source>
+        <translation>Teclas: %1.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot drives forward.</source>
+        <translation>Envia %1: o robô anda para a frente.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot drives backward.</source>
+        <translation>Envia %1: o robô anda para trás.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot turns left.</source>
+        <translation>Envia %1: o robô vira à esquerda.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot turns right.</source>
+        <translation>Envia %1: o robô vira à direita.</translation>
+    </message>
+    <message>
+        <source>Sends %1: the robot stops.</source>
+        <translation>Envia %1: o robô para.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortLink</name>
+    <message>
+        <source>The virtual robot could not make the virtual ports folder %1: %2.</source>
+        <translation>O robô virtual não conseguiu criar a pasta de portas virtuais %1: %2.</translation>
+    </message>
+    <message>
+        <source> The panel would not find the virtual robot there.</source>
+        <translation> O painel não encontraria o robô virtual lá.</translation>
+    </message>
+    <message>
+        <source>The virtual robot could not link its device %1 as %2: %3.</source>
+        <translation>O robô virtual não conseguiu vincular o dispositivo dele %1 como %2: %3.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
+        <translation>A pasta de portas virtuais %1 não tem nenhum nome livre para o robô virtual: remova os links de lá que não são mais usados.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortNumbering</name>
+    <message>
+        <source>There is no port %1: this computer has no serial port.</source>
+        <translation>Não existe a porta %1: este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. The serial ports on this computer are: %2.</source>
+        <translation>Não existe a porta %1. As portas seriais deste computador são: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <translation>
+            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
+            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PtyEndpoint</name>
+    <message>
+        <source>The virtual robot could not make a pseudo-terminal: %1.</source>
+        <translation>O robô virtual não conseguiu criar um pseudoterminal: %1.</translation>
+    </message>
+    <message>
+        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
+        <translation>O robô virtual não conseguiu abrir o pseudoterminal dele %1: %2.</translation>
+    </message>
+    <message>
+        <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
+        <translation>O robô virtual não conseguiu acompanhar as configurações de linha do pseudoterminal dele: %1.</translation>
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation>ele foi fechado</translation>
+    </message>
+    <message>
+        <source>The virtual robot&apos;s pseudo-terminal %1 stopped working: %2.</source>
+        <translation>O pseudoterminal %1 do robô virtual parou de funcionar: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotView</name>
+    <message>
+        <source>east</source>
+        <translation>leste</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>nordeste</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>sudoeste</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sul</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sudeste</translation>
+    </message>
+    <message>
+        <source>Pushing against the left wall: turn or back away.</source>
+        <translation>Empurrando a parede esquerda: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>Pushing against the right wall: turn or back away.</source>
+        <translation>Empurrando a parede direita: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>Pushing against the bottom wall: turn or back away.</source>
+        <translation>Empurrando a parede de baixo: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>Pushing against the top wall: turn or back away.</source>
+        <translation>Empurrando a parede de cima: vire ou dê ré.</translation>
+    </message>
+    <message>
+        <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
+        <translation>a %1 m da parede esquerda, a %2 m da parte de baixo, rumo %3, comando atual: %4</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Piso</translation>
+    </message>
+    <message>
+        <source>squares of %1 m</source>
+        <translation>quadrados de %1 m</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::RobotWindow</name>
+    <message>
+        <source>Holding: %1</source>
+        <translation>Comando atual: %1</translation>
+    </message>
+    <message>
+        <source>Bytes received: %1</source>
+        <translation>Bytes recebidos: %1</translation>
+    </message>
+    <message>
+        <source>Last commands:</source>
+        <translation>Últimos comandos:</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robô virtual do Tessadrive</translation>
+    </message>
+    <message>
+        <source>No port number</source>
+        <translation>Sem número de porta</translation>
+    </message>
+    <message>
+        <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
+        <translation>O painel não conta %1 entre as portas dele no momento. Verifique se o painel e o robô virtual usam o mesmo XDG_RUNTIME_DIR.</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot – port %1</source>
+        <translation>Robô virtual do Tessadrive – porta %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Porta %1</translation>
+    </message>
+    <message>
+        <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
+        <translation>Digite %1 na caixa “Nº porta” do painel e clique em “Abrir”. A porta é %2, vinculada como %3.</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Linha: %1</translation>
+    </message>
+    <message>
+        <source>Line: not set yet; it shows when the panel opens the port.</source>
+        <translation>Linha: ainda não configurada; aparece quando o painel abre a porta.</translation>
+    </message>
+    <message>
+        <source>Set the robot at the middle of the floor again and clear its trail</source>
+        <translation>Colocar o robô de novo no centro do piso e apagar o rastro dele</translation>
+    </message>
+    <message>
+        <source>Last commands</source>
+        <translation>Últimos comandos</translation>
+    </message>
+    <message>
+        <source>The panel has the port open. The port is %1, linked as %2.</source>
+        <translation>O painel está com a porta aberta. A porta é %1, vinculada como %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Reposicionar</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::command_line</name>
+    <message>
+        <source>Usage: %1 [--list-ports | --help | --version]
+
+Drives a robot over a serial line from a small window. Type the number of the
+serial port into the Port No. box, click Open, and drive with Forward, Backward,
+Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
+Close and quitting send nothing, so the robot keeps its last command: click
+Stop before Close.
+
+Options:
+  --list-ports   Print the serial ports as the panel numbers them now.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive&quot;.
+</source>
+        <translation>Uso: %1 [--list-ports | --help | --version]
+
+Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da
+porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”,
+“Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1.
+“Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em
+“Parar” antes de “Fechar”.
+
+Opções:
+  --list-ports   Mostra as portas seriais como o painel as numera agora.
+  -h, --help     Mostra este texto.
+  -v, --version  Mostra a versão.
+
+As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+Mais em “man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::drive_command</name>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::error_report</name>
+    <message>
+        <source>Tessadrive ran out of memory; close other programs and try again.</source>
+        <translation>O Tessadrive ficou sem memória; feche outros programas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1.</source>
+        <translation>Algo deu errado: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_report</name>
+    <message>
+        <source>even parity</source>
+        <translation>paridade par</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>paridade ímpar</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>paridade marca</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>paridade espaço</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>sem paridade</translation>
+    </message>
+    <message>
+        <source>1.5 stop bits</source>
+        <translation>1,5 bit de parada</translation>
+    </message>
+    <message>
+        <source>2 stop bits</source>
+        <translation>2 bits de parada</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1 bit de parada</translation>
+    </message>
+    <message>
+        <source>%1 bit/s, %2 data bits, %3, %4</source>
+        <translation>%1 bit/s, %2 bits de dados, %3, %4</translation>
+    </message>
+    <message>
+        <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
+        <translation>Atenção: a linha está configurada como %1; um robô real lê em 9600 8N1 e receberia só lixo.</translation>
+    </message>
+    <message>
+        <source>Line set to %1</source>
+        <translation>Linha configurada como %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::line_settings</name>
+    <message>
+        <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
+        <translation>As configurações de linha “%1” não são válidas: %2. Elas são escritas como velocidade, paridade, bits de dados e bits de parada, por exemplo “9600,N,8,1”.</translation>
+    </message>
+    <message>
+        <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
+        <translation>a velocidade “%1” não é um número inteiro de bits por segundo entre 1 e %2</translation>
+    </message>
+    <message>
+        <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
+        <translation>a paridade “%1” não é N, E, O, M nem S</translation>
+    </message>
+    <message>
+        <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
+        <translation>os bits de dados “%1” não são 5, 6, 7 nem 8</translation>
+    </message>
+    <message>
+        <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
+        <translation>os bits de parada “%1” não são 1, 1.5 nem 2</translation>
+    </message>
+    <message>
+        <source>they need four fields separated by commas</source>
+        <translation>são necessários quatro campos separados por vírgulas</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::log_line</name>
+    <message>
+        <source>0x%1 ignored</source>
+        <translation>0x%1 ignorado</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_failures</name>
+    <message>
+        <source>port %1 (%2)</source>
+        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
+        <translation>a porta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Você não tem permissão para abrir %1: peça acesso ao dispositivo ao administrador do computador.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Você não tem permissão para abrir %1: ela pertence ao grupo “%2”. Entre no grupo com “sudo usermod -aG %2 $USER” e depois saia da sessão e entre de novo.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
+        <translation>%1 está em uso por outro programa (%2): feche-o e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
+        <translation>%1 está bloqueada por um programa que terminou e deixou para trás o arquivo de trava %2: remova esse arquivo (“sudo rm %2”) e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>%1 está em uso por outro programa, ou um programa que terminou deixou para trás o arquivo de trava %2: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: connect the device again, then click Open.</source>
+        <translation>%1 não existe mais: conecte o dispositivo novamente e clique em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it, then click Open again.</source>
+        <translation>%1 está em uso por outro programa: feche-o e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 não pôde ser aberta: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>%1 não é uma porta serial: o link dela aponta para um dispositivo que não é um terminal. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>%1 desapareceu enquanto estava aberta: o cabo foi desconectado ou o programa que a oferecia terminou. Conecte-a novamente e clique em “Fechar” e em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open: click Open first.</source>
+        <translation>A porta %1 não está aberta: clique primeiro em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 já está aberta.</translation>
+    </message>
+    <message>
+        <source>The line settings cannot change while port %1 is open: click Close first.</source>
+        <translation>As configurações de linha não podem mudar enquanto a porta %1 estiver aberta: clique primeiro em “Fechar”.</translation>
+    </message>
+    <message>
+        <source>The port number cannot change while port %1 is open: click Close first.</source>
+        <translation>O número da porta não pode mudar enquanto a porta %1 estiver aberta: clique primeiro em “Fechar”.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
+        <translation>O caractere “%1” não pode ser enviado como um único byte.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Você não tem permissão para abrir %1: é o terminal de outro usuário, não uma porta serial. Digite em vez disso o número da porta do seu robô.</translation>
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>%1 ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a tem aberta: reinicie o programa que oferece a porta e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>%1 ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a tem aberta: desconecte o dispositivo, conecte-o de novo e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
+        <translation>%1 não aceitou as configurações de linha %2: ela funciona em %3, por isso o dispositivo não consegue trabalhar com as configurações pedidas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>%1 não é uma porta serial: o link dela aponta para /dev/tty, o terminal de qualquer programa que o abra. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>%1 não é uma porta serial: o link dela aponta para /dev/ptmx, que cria um pseudoterminal novo que ninguém lê. Faça o link apontar para o dispositivo que um programa de robô oferece, por exemplo /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>%1 não é uma porta serial: o link dela aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+    </message>
+    <message>
+        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
+        <translation>%1 não é a porta de um robô: é o terminal de uma sessão em uso (%2, processo %3), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova o link dele %4.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>%1 não é uma porta serial: o link dela leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>%1 não pode ser usada: o link dela passa por uma pasta em que você não tem permissão para entrar. Faça o link apontar para um dispositivo que você possa usar, ou peça acesso a essa pasta ao administrador do computador.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
+        <translation>A pasta de portas virtuais %1 não pode ser lida, por isso nenhuma das portas dela é contada: torne %2 legível para você com “chmod 700 %2”.</translation>
+    </message>
+    <message>
+        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>%1 não aceitou o comando “%2” em %3 ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um arquivo comum. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para uma pasta. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um pipe. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um socket. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um dispositivo de bloco. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para algo que não é um dispositivo. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
+        <translation>A porta %1 (%2) sumiu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_news</name>
+    <message>
+        <source>The panel opened the port.</source>
+        <translation>O painel abriu a porta.</translation>
+    </message>
+    <message>
+        <source>The panel closed the port.</source>
+        <translation>O painel fechou a porta.</translation>
+    </message>
+    <message>
+        <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>O painel fechou a porta enquanto o robô executava “%1”; um robô real continuaria andando.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_number_text</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The user&apos;s text, quoted inside a sentence.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
+        <translation>Falta o número da porta: digite o número da porta, por exemplo 4, e clique em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: type a whole number, such as 4.</source>
+        <translation>%1 não é um número de porta: digite um número inteiro, por exemplo 4.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a port number lies between %2 and %3.</source>
+        <translation>%1 está fora do intervalo: um número de porta fica entre %2 e %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_status</name>
+    <message>
+        <source>This computer has no serial port.</source>
+        <translation>Este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>Serial ports: %1</source>
+        <translation>Portas seriais: %1</translation>
+    </message>
+    <message>
+        <source>Port %1, %2, is open at %3.</source>
+        <translation>A porta %1, %2, está aberta em %3.</translation>
+    </message>
+    <message>
+        <source>The port is closed. This computer has no serial port.</source>
+        <translation>A porta está fechada. Este computador não tem nenhuma porta serial.</translation>
+    </message>
+    <message>
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
+        <translation>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Serial ports: %1, and %Ln more</source>
+        <translation>
+            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
+            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
+        <translation>
+            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
+            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::port_table</name>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation>ID USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nome estável</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_ports</name>
+    <message>
+        <source>The virtual ports folder %1 is not used: it is not a folder.</source>
+        <translation>A pasta de portas virtuais %1 não é usada: ela não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: it belongs to another user.</source>
+        <translation>A pasta de portas virtuais %1 não é usada: ela pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>A pasta de portas virtuais %1 não é usada: outros usuários podem escrever nela; torne-a privada com “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>virtual port %1</source>
+        <translation>porta virtual %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::virtual_robot</name>
+    <message>
+        <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
+        <translation>O painel não conta o link %1 do robô virtual entre as portas dele, por isso o robô virtual terminou.</translation>
+    </message>
+    <message>
+        <source>Virtual robot ready on port %1 (%2)</source>
+        <translation>Robô virtual pronto na porta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tessadrive virtual robot</source>
+        <translation>Robô virtual do Tessadrive</translation>
+    </message>
+    <message>
+        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder
+($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
+that name is taken; a link left by an earlier run that died is taken over. It counts its
+port number as the panel does and says it first, on standard output and in its window:
+  Virtual robot ready on port N (DEVICE)
+Type N into the panel&apos;s Port No. box and click Open.
+
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
+forward, B backward, L and R turn on the spot, S stops, and a command holds until the
+next one. Any other byte is shown in hex and ignored.
+
+Its window shows the robot from above on a floor with a grid and its trail, with a sign
+when it pushes against a wall, and Put back to set it at the start again; the port
+number, kept true as serial ports and links come and go; whether the panel has the port
+open; the last commands with their times, how many bytes arrived, and the line settings
+the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
+which a real robot would read garbage.
+
+Closing the port sends nothing, so the robot keeps its last command; when the panel
+closes the port (or ends) while the robot is moving, it says so.
+
+It keeps running while the panel closes and reopens the port. Closing its window,
+Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
+        <translation>O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais
+($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando
+esse nome já está em uso; um link deixado por uma execução anterior que morreu é
+reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na
+saída padrão e na janela dele:
+  Robô virtual pronto na porta N (DISPOSITIVO)
+Digite N na caixa “Nº porta” do painel e clique em “Abrir”.
+
+Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda
+para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo.
+Qualquer outro byte é mostrado em hexadecimal e ignorado.
+
+A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele,
+com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no
+início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se
+o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes
+chegaram e as configurações de linha assim que o painel as define, com um aviso quando
+não são 9600 8N1, com as quais um robô real leria lixo.
+
+Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel
+fecha a porta (ou termina) enquanto o robô se move, ele avisa.
+
+Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele,
+Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
+    </message>
+    <message>
+        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
+&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
+the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
+needs no display.</source>
+        <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
+“12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das
+configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não
+precisa de tela.</translation>
+    </message>
+</context>
+</TS>
