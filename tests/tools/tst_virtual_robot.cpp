@@ -1,3 +1,5 @@
+#include "link/device_access.h"
+#include "link/failure.h"
 #include "link/serial_port.h"
 #include "support/child_process.h"
 #include "support/foreign_runtime.h"
@@ -6,6 +8,7 @@
 #include "support/pseudo_terminal.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -267,6 +270,28 @@ private slots:
         }
         QCOMPARE(told, QStringLiteral("opened"));
         QCOMPARE(robot.process.state(), QProcess::Running);
+    }
+
+    // A program that has just closed a pseudo-terminal removes its lock a moment later, and the
+    // system may give the number to the robot's pair meanwhile: the panel would find the robot's
+    // port in use by that program. Here the lock stays until the robot has started.
+    void shouldNotOfferANumberThatALockStillNames() {
+        auto letGo = std::make_unique<testing::PseudoTerminal>();
+        const QString lockedDevice = letGo->device();
+        QLockFile lock(lockFilePath(lockedDevice));
+        QVERIFY(lock.tryLock(0));
+        letGo.reset();
+
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        QVERIFY2(robot.device != lockedDevice, qPrintable(lockedDevice));
+        SerialPort port;
+        try {
+            openRobotPort(port, robot);
+        } catch (const Failure& failure) {
+            QFAIL(qPrintable(failure.sentence()));
+        }
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
     }
 
     // Started from a desktop launcher, the robot may lead a session without a terminal; its
