@@ -79,6 +79,18 @@ QString burstText(const BurstCondition& condition) {
         .arg(condition.runs.size());
 }
 
+// One row of a comparison: each program's figure, and the first program's against another's.
+template <typename Program, typename Value, typename Format>
+void compare(Report& report, const QString& what, const std::vector<Program>& programs, Value value,
+             Format format, int against, const QStringList& names) {
+    QStringList values;
+    for (const Program& program : programs)
+        values << format(value(program));
+    const auto other = static_cast<std::size_t>(against);
+    report.comparison(what, values,
+                      times(value(programs[0]) / value(programs[other]), names[against]));
+}
+
 void reportStartups(Report& report, const QString& panel, int runs) {
     const std::vector<StartupSeries> programs = measureStartups(panel, runs);
     QStringList names;
@@ -90,12 +102,7 @@ void reportStartups(Report& report, const QString& panel, int runs) {
             .arg(runs),
         names);
     const auto row = [&](const QString& what, auto value, auto format) {
-        QStringList values;
-        for (const StartupSeries& program : programs)
-            values << format(value(program));
-        report.comparison(
-            what, values,
-            times(value(programs[0]) / value(programs[1]), QStringLiteral("one button")));
+        compare(report, what, programs, value, format, 1, names);
     };
     row(
         QStringLiteral("start until the window is mapped"),
@@ -124,17 +131,14 @@ void reportThroughX(Report& report, const QString& panel, const XOptions& option
     report.comparisonHeading(
         QStringLiteral("Through the X server: XTEST clicks, a pseudo-terminal as the port"), names);
     const auto row = [&](const QString& what, auto value, int against) {
-        QStringList values;
-        for (const XFigures& program : figures)
-            values << milliseconds(value(program));
-        report.comparison(
-            what, values,
-            times(value(figures[0]) / value(figures[static_cast<std::size_t>(against)]),
-                  names[against]));
+        compare(report, what, figures, value, milliseconds, against, names);
     };
     row(
         QStringLiteral("Open click until the line is set up, median"),
         [](const XFigures& f) { return f.open.median(); }, 1);
+    row(
+        QStringLiteral("Open, then Forward: until its byte, median"),
+        [](const XFigures& f) { return f.openAndDrive.median(); }, 1);
     row(
         QStringLiteral("click until its byte arrives, median"),
         [](const XFigures& f) { return f.click.median(); }, 2);

@@ -1,12 +1,11 @@
 #include "startup.h"
 
+#include "../tests/end_to_end/virtual_display.h"
 #include "support/child_process.h"
 #include "x_client.h"
-#include "x_display.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 #include <stdexcept>
 
@@ -30,16 +29,11 @@ qint64 peakResidentKiB(qint64 pid) {
 } // namespace
 
 Startup measureStartup(const QString& program, const QStringList& arguments) {
-    const XDisplay display;
-    XClient x(display.name());
+    const testing::VirtualDisplay display({QStringLiteral("-br")});
+    XClient x(serverName(display));
 
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    showOn(child, display.name());
 
     const Clock::time_point started = Clock::now();
     testing::startChild(child, program, arguments);

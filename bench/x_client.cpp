@@ -1,5 +1,8 @@
 #include "x_client.h"
 
+#include "../tests/end_to_end/virtual_display.h"
+
+#include <QProcessEnvironment>
 #include <QThread>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +16,21 @@ namespace {
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 } // namespace
+
+QString serverName(const testing::VirtualDisplay& display) {
+    if (display.name().isEmpty())
+        throw std::runtime_error(display.failure().toStdString());
+    return display.name();
+}
+
+void showOn(QProcess& program, const QString& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
 
 XClient::XClient(const QString& display) {
     connection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);

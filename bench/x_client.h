@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QPoint>
+#include <QProcess>
 #include <QString>
 #include <chrono>
 #include <xcb/xcb.h>
 
+namespace tessadrive::testing {
+class VirtualDisplay;
+}
+
 namespace tessadrive::bench {
+
+// The display's name, ":5"; throws when its X server did not start.
+QString serverName(const testing::VirtualDisplay& display);
+
+// Makes `program` show its windows on `display` through Qt's X11 platform, without a desktop
+// theme, its errors on the benchmark's.
+void showOn(QProcess& program, const QString& display);
 
 // The benchmark's own connection to an X server: it watches windows appear and draw, and sends
 // input through the XTEST extension, which the server handles as if it came from the mouse

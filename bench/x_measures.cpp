@@ -1,15 +1,14 @@
 #include "x_measures.h"
 
+#include "../tests/end_to_end/virtual_display.h"
 #include "byte_clock.h"
 #include "support/child_process.h"
 #include "support/form1_layout.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "x_client.h"
-#include "x_display.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 #include <array>
 #include <atomic>
@@ -34,13 +33,8 @@ constexpr std::array<std::pair<const char*, char>, 5> driveButtons{{{"Command3",
 class Session {
 public:
     explicit Session(const XProgram& program)
-        : x_(display_.name()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_.name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
-        child_.setProcessEnvironment(environment);
-        child_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        : x_(serverName(display_)) {
+        showOn(child_, display_.name());
         QString portNumber;
         QStringList arguments;
         if (program.typesPortNumber) {
@@ -94,6 +88,18 @@ public:
     }
     Duration lastOpen() const { return lastOpen_; }
 
+    // A click on Open and at once one on Forward, as a user who drives straight away: the byte
+    // comes when Open's handler has done all of its work.
+    Duration openAndDrive() {
+        const Clock::time_point released = clickSlowly("Command1");
+        x_.click(centre("Command3"));
+        x_.flush();
+        const auto arrival = line_.next(5s);
+        if (!arrival)
+            throw std::runtime_error("Open and Forward sent nothing");
+        return arrival->at - released;
+    }
+
     void close() {
         line_.forgetCloses();
         clickSlowly("Command2");
@@ -117,7 +123,8 @@ private:
     }
 
     testing::PrivateRuntime runtime_;
-    XDisplay display_;
+    // A black root (-br), so that a window not drawn yet reads uniform.
+    testing::VirtualDisplay display_{{QStringLiteral("-br")}};
     XClient x_;
     ByteClock line_;
     QProcess child_;
@@ -176,6 +183,8 @@ XFigures measureThroughX(const XProgram& program, const XOptions& options) {
     for (int cycle = 0; cycle < options.openings; ++cycle) {
         session.open();
         figures.open.add(session.lastOpen());
+        session.close();
+        figures.openAndDrive.add(session.openAndDrive());
         session.close();
     }
 

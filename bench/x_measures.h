@@ -37,8 +37,9 @@ struct BurstCondition {
 };
 
 struct XFigures {
-    Samples open;  // from the release of a click on Open until the line is set to 9600
-    Samples click; // from the release of a click on Forward until its byte arrives
+    Samples open;         // from the release of a click on Open until the line is set to 9600
+    Samples openAndDrive; // ... until the byte of a click on Forward sent right after it
+    Samples click;        // from the release of a click on Forward until its byte arrives
     int clicksLost = 0;
     std::vector<BurstCondition> bursts;
 };

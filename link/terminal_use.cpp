@@ -1,12 +1,16 @@
 #include "terminal_use.h"
 
+#include "posix/file_descriptor.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -75,6 +79,28 @@ QByteArray readSmallFile(const QByteArray& path) {
     return file.readAll();
 }
 
+// The tty_nr field of /proc/<pid>/stat, the device number of the process's controlling terminal
+// (0 for none), or -1 when the process is gone. Read without allocating: it runs for every
+// process at every Open of a virtual port. (Shared out among threads it was slower on a loaded
+// machine, where the helpers wait for a core.)
+qint64 ttyOf(int proc, long pid) {
+    std::array<char, 32> path{};
+    std::snprintf(path.data(), path.size(), "%ld/stat", pid);
+    const FileDescriptor file(::openat(proc, path.data(), O_RDONLY | O_CLOEXEC));
+    if (!file.isValid())
+        return -1;
+    std::array<char, 1024> stat{};
+    const ssize_t length = ::read(file.get(), stat.data(), stat.size() - 1);
+    if (length <= 0)
+        return -1;
+    // The program's name stands in parentheses and may hold blanks and parentheses itself; after
+    // it come state, parent, process group, session and tty_nr.
+    const char* field = std::strrchr(stat.data(), ')');
+    for (int skipped = 0; field && skipped < 5; ++skipped)
+        field = std::strchr(field + 1, ' ');
+    return field ? std::strtoll(field + 1, nullptr, 10) : -1;
+}
+
 // The index of the pseudo-terminal whose master the descriptor is, or -1.
 long masterIndex(long pid, const char* fd) {
     const QByteArray info =
@@ -129,24 +155,24 @@ std::optional<TerminalUser> sessionUsing(int descriptor) {
     if (::fstat(descriptor, &info) != 0 || !S_ISCHR(info.st_mode))
         return std::nullopt;
     const qint64 wanted = ttyNumber(info.st_rdev);
-    std::optional<TerminalUser> found;
-    forEachProcess([&](long pid) {
-        const QByteArray stat =
-            readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/stat");
-        // The program's name stands in parentheses and may hold blanks and parentheses itself.
-        const qsizetype nameStart = stat.indexOf('(');
-        const qsizetype nameEnd = stat.lastIndexOf(')');
-        if (nameStart < 0 || nameEnd < nameStart)
+    const FileDescriptor proc(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!proc.isValid())
+        return std::nullopt;
+    long pid = 0;
+    forEachProcess([&](long candidate) {
+        if (ttyOf(proc.get(), candidate) != wanted)
             return true;
-        // After the name: state, parent, process group, session, tty_nr.
-        const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
-        if (fields.size() < 5 || fields[4].toLongLong() != wanted)
-            return true;
-        found = TerminalUser{
-            pid, QString::fromLocal8Bit(stat.mid(nameStart + 1, nameEnd - nameStart - 1))};
+        pid = candidate;
         return false;
     });
-    return found;
+    if (pid == 0)
+        return std::nullopt;
+    const QByteArray stat =
+        readSmallFile(QByteArray("/proc/") + QByteArray::number(qint64{pid}) + "/stat");
+    const qsizetype nameStart = stat.indexOf('(');
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    return TerminalUser{pid,
+                        QString::fromLocal8Bit(stat.mid(nameStart + 1, nameEnd - nameStart - 1))};
 #else
     Q_UNUSED(descriptor);
     return std::nullopt;

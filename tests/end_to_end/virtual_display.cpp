@@ -6,13 +6,15 @@
 
 namespace tessadrive::testing {
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const QStringList& serverArguments) {
     // With -displayfd the server takes the first free display and writes its number to the
     // given descriptor, here its standard output, once it accepts connections.
-    startChild(server_, QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
-                QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    startChild(
+        server_, QStringLiteral("Xvfb"),
+        QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
+                    QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+            serverArguments);
     if (!server_.waitForStarted(5000)) {
         failure_ = QStringLiteral("Xvfb did not start (%1): install it with "
                                   "\"scripts/install-dependencies test\"")

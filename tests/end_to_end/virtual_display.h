@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace tessadrive::testing {
 
@@ -9,7 +10,8 @@ namespace tessadrive::testing {
 // so that tests need no display and cannot disturb the user's. It ends with the object.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    // `serverArguments` go to Xvfb after the project's own (-br, a black root, for instance).
+    explicit VirtualDisplay(const QStringList& serverArguments = {});
     ~VirtualDisplay();
 
     VirtualDisplay(const VirtualDisplay&) = delete;
