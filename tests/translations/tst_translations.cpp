@@ -51,7 +51,7 @@ const Captions translated[] = {
      {"Molvane Tessadrive", "Nr portu", "Otwórz", "Zamknij", "Naprzód", "Wstecz", "W lewo",
       "W prawo", "Stop"}},
     {"ru_RU",
-     {"Molvane Tessadrive", "№ порта", "Открыть", "Закрыть", "Вперёд", "Назад", "Влево", "Вправо",
+     {"Molvane Tessadrive", "Порт", "Открыть", "Закрыть", "Вперёд", "Назад", "Влево", "Вправо",
       "Стоп"}},
 };
 
@@ -62,8 +62,9 @@ QStringList captionsOf(const Captions& captions) {
     return texts;
 }
 
-// The room a control's text has without being clipped: a label's contents, a button's label area
-// as its style lays it out.
+// The room a control's text has without being clipped: a button's label area as its style lays
+// it out; a label's contents, up to the control beside it on its row ("Port No." stands left of
+// the box, whose place overlaps the label's), so that the text does not run into it.
 int roomForText(const QWidget* control) {
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         QStyleOptionButton option;
@@ -76,7 +77,14 @@ int roomForText(const QWidget* control) {
             .width();
     }
     const auto* label = qobject_cast<const QLabel*>(control);
-    return label->contentsRect().width() - 2 * label->margin();
+    int room = label->contentsRect().width() - 2 * label->margin();
+    for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>()) {
+        const QRect place = other->geometry();
+        if (other != label && place.x() > label->x() && place.top() < label->geometry().bottom() &&
+            place.bottom() > label->y())
+            room = std::min(room, place.x() - label->x() - 1);
+    }
+    return room;
 }
 
 QString textOf(const QWidget* control) {
