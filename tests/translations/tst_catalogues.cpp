@@ -70,6 +70,21 @@ private:
         QSKIP(report.constData());
     }
 
+    static QStringList listed(const char* commaSeparated) {
+        return QString::fromUtf8(commaSeparated).split(u',', Qt::SkipEmptyParts);
+    }
+
+    // A row for each of the files and each shipped language.
+    static void addFileRows(const char* paths) {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");
+        for (const QString& path : listed(paths)) {
+            for (const QString& language : listed(TESSADRIVE_LANGUAGES))
+                QTest::addRow("%s %s", qPrintable(QFileInfo(path).fileName()), qPrintable(language))
+                    << path << language;
+        }
+    }
+
     static QString described(const Message& message) {
         return QStringLiteral("%1: \"%2\"").arg(message.context, message.source.left(70));
     }
@@ -77,8 +92,7 @@ private:
 private slots:
     void shouldTranslateEveryTextOfTheCode_data() {
         QTest::addColumn<QString>("language");
-        for (const QString& language :
-             QStringLiteral(TESSADRIVE_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+        for (const QString& language : listed(TESSADRIVE_LANGUAGES))
             QTest::newRow(qPrintable(language)) << language;
     }
     // The same update the developers run, on a copy: whatever it would add or drop is missing.
@@ -146,19 +160,7 @@ private slots:
         QCOMPARE(declared, language);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
-    static QStringList listed(const char* paths) {
-        return QString::fromUtf8(paths).split(u',', Qt::SkipEmptyParts);
-    }
-
-    void shouldTranslateTheDesktopEntries_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("language");
-        for (const QString& path : listed(TESSADRIVE_DESKTOP_ENTRIES)) {
-            for (const QString& language : listed(TESSADRIVE_LANGUAGES))
-                QTest::addRow("%s %s", qPrintable(QFileInfo(path).fileName()), qPrintable(language))
-                    << path << language;
-        }
-    }
+    void shouldTranslateTheDesktopEntries_data() { addFileRows(TESSADRIVE_DESKTOP_ENTRIES); }
     // What a menu or a launcher shows, in the language's own key (Comment[de]=...).
     void shouldTranslateTheDesktopEntries() {
         QFETCH(QString, path);
@@ -184,15 +186,7 @@ private slots:
         requireComplete(missing);
     }
 
-    void shouldTranslateTheAppStreamFiles_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("language");
-        for (const QString& path : listed(TESSADRIVE_METAINFO_FILES)) {
-            for (const QString& language : listed(TESSADRIVE_LANGUAGES))
-                QTest::addRow("%s %s", qPrintable(QFileInfo(path).fileName()), qPrintable(language))
-                    << path << language;
-        }
-    }
+    void shouldTranslateTheAppStreamFiles_data() { addFileRows(TESSADRIVE_METAINFO_FILES); }
     // Every text a software centre shows (summary, paragraphs, list items, captions, keywords)
     // has its xml:lang twin in each language.
     void shouldTranslateTheAppStreamFiles() {
