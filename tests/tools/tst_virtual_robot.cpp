@@ -344,6 +344,25 @@ private slots:
         QCOMPARE(robot.takeRemainingLines(), QStringList());
     }
 
+    // Closing puts the line back as the opening found it. A robot that reads late finds the
+    // line put back already, and the bytes before the closing were still sent at the panel's
+    // settings.
+    void shouldNotTakeTheLinePutBackForTheBytesSentBefore() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot, QStringLiteral("4800,N,8,1"));
+        QCOMPARE(withoutTimes(robot.takeLines(2)).value(0), opened);
+        const auto pid = static_cast<pid_t>(robot.process.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        port.setOutput("F");
+        port.setPortOpen(false);
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QCOMPARE(withoutTimes(robot.takeLines(2)),
+                 QStringList({"F Forward", closedWhileDriving("Forward")}));
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+    }
+
     // Closing sends nothing, so whatever moving command the robot holds goes on.
     void shouldSayWhenThePortClosesUnderADrivingRobot_data() {
         QTest::addColumn<QByteArray>("sent");
