@@ -147,9 +147,11 @@ void PtyEndpoint::readBatch() {
         }
         return;
     }
-    // The bytes were sent at the settings the line has now.
+    // The bytes were sent at the settings the line has now, unless the closing has come since:
+    // a robot that reads late finds the line put back already, which nobody sent at.
     settingsPending_ = false;
-    reportSettingsIfChanged(now);
+    if (!closePending_)
+        reportSettingsIfChanged(now);
     for (ssize_t index = 1; index < got; ++index)
         emit byteReceived(buffer[static_cast<size_t>(index)], now);
 }
