@@ -25,8 +25,8 @@ struct IconPixels {
 
 // The icon's sizes as bare pixels in the program's resources. A pixmap is made only when asked for
 // and not kept: on X11 the window system takes every size once, when the window is made, and the
-// program then holds none of them; decoding PNGs for it made start-up slower than the smallest Qt
-// program's and kept a megabyte.
+// program then holds none of them. Decoding PNGs instead cost a twentieth of start-up, and the
+// name filter of a resource listing compiles a regular expression, 0.4 MiB of it resident.
 class PixelsIconEngine final : public QIconEngine {
 public:
     // From the smallest size to the largest.

@@ -94,18 +94,9 @@ int run(const QString& figurePath, const QString& folder, const QStringList& the
                      .arg(sizeText)
                      .arg(figure.width()));
         const QImage image = enlarged(figure, size / figure.width());
-        writePng(QStringLiteral("%1/hicolor/%2x%3/apps/%4.png")
-                     .arg(folder)
-                     .arg(image.width())
-                     .arg(image.height())
-                     .arg(name),
-                 image);
-        writeIndexed(QStringLiteral("%1/window/%2x%3/%4.indexed")
-                         .arg(folder)
-                         .arg(image.width())
-                         .arg(image.height())
-                         .arg(name),
-                     image);
+        const QString sizeName = QStringLiteral("%1x%2").arg(image.width()).arg(image.height());
+        writePng(QStringLiteral("%1/hicolor/%2/apps/%3.png").arg(folder, sizeName, name), image);
+        writeIndexed(QStringLiteral("%1/window/%2/%3.indexed").arg(folder, sizeName, name), image);
     }
     for (const int factor : icoFactors) {
         const QImage image = enlarged(figure, factor);
