@@ -1,5 +1,7 @@
 #include "pseudo_terminal.h"
 
+#include "posix/uucp_lock.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <cerrno>
@@ -8,20 +10,31 @@
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessadrive::testing {
 
 PseudoTerminal::PseudoTerminal() {
-    char name[256] = {};
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-        qFatal("openpty failed: %s", strerror(errno));
-    master_ = FileDescriptor(master);
-    // Closed as the constructor ends: only the code under test holds the slave.
-    const FileDescriptor slaveOfTheTest(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    device_ = QString::fromLocal8Bit(name);
+    // Tests beside this one let go of pseudo-terminals all the time, and a number whose lock
+    // still stands would make the code under test see the port as in use. Such pairs are held
+    // until a free one comes, so that the system cannot give the same number again meanwhile.
+    constexpr std::size_t mostPairsHeldAside = 16;
+    std::vector<FileDescriptor> heldAside;
+    for (;;) {
+        char name[256] = {};
+        int master = -1;
+        int slave = -1;
+        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
+            qFatal("openpty failed: %s", strerror(errno));
+        master_ = FileDescriptor(master);
+        // Closed at once: only the code under test holds the slave.
+        const FileDescriptor slaveOfTheTest(slave);
+        device_ = QString::fromLocal8Bit(name);
+        if (!lockedByARunningProgram(name) || heldAside.size() >= mostPairsHeldAside)
+            break;
+        heldAside.push_back(std::move(master_));
+    }
+    ::fcntl(master_.get(), F_SETFL, ::fcntl(master_.get(), F_GETFL) | O_NONBLOCK);
 }
 
 QByteArray PseudoTerminal::read(std::chrono::milliseconds quiet) {

@@ -1,3 +1,5 @@
+#include "link/device_access.h"
+#include "link/failure.h"
 #include "link/serial_port.h"
 #include "support/child_process.h"
 #include "support/foreign_runtime.h"
@@ -6,6 +8,7 @@
 #include "support/pseudo_terminal.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -187,10 +190,16 @@ private slots:
     void shouldKeepRunningWhileThePanelClosesAndReopens() {
         RobotProcess robot;
         QVERIFY(robot.waitUntilReady());
+        // A robot that reads late finds a byte, the closing after it, the next opening and its
+        // byte all at once, and no reader of a pseudo-terminal can tell then on which side of the
+        // closing the first byte was sent: each byte is taken before the port closes, and the
+        // closing and the opening still come at once.
+        QStringList told;
         SerialPort port;
         for (const char* text : {"F", "L", "B", "R"}) {
             openRobotPort(port, robot);
             port.setOutput(text);
+            told += robot.takeLines(3);
             port.setPortOpen(false);
         }
         {
@@ -198,7 +207,9 @@ private slots:
             SerialPort restarted;
             openRobotPort(restarted, robot);
             restarted.setOutput("S");
+            told += robot.takeLines(3);
         }
+        told += robot.takeLines(1);
         const QStringList expected{opened,
                                    robotLine,
                                    "F Forward",
@@ -215,7 +226,7 @@ private slots:
                                    opened,
                                    "S Stop",
                                    closed};
-        QCOMPARE(withoutTimes(robot.takeLines(expected.size())), expected);
+        QCOMPARE(withoutTimes(told), expected);
         QCOMPARE(robot.process.state(), QProcess::Running);
     }
 
@@ -269,6 +280,28 @@ private slots:
         QCOMPARE(robot.process.state(), QProcess::Running);
     }
 
+    // A program that has just closed a pseudo-terminal removes its lock a moment later, and the
+    // system may give the number to the robot's pair meanwhile: the panel would find the robot's
+    // port in use by that program. Here the lock stays until the robot has started.
+    void shouldNotOfferANumberThatALockStillNames() {
+        auto letGo = std::make_unique<testing::PseudoTerminal>();
+        const QString lockedDevice = letGo->device();
+        QLockFile lock(lockFilePath(lockedDevice));
+        QVERIFY(lock.tryLock(0));
+        letGo.reset();
+
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        QVERIFY2(robot.device != lockedDevice, qPrintable(lockedDevice));
+        SerialPort port;
+        try {
+            openRobotPort(port, robot);
+        } catch (const Failure& failure) {
+            QFAIL(qPrintable(failure.sentence()));
+        }
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
+    }
+
     // Started from a desktop launcher, the robot may lead a session without a terminal; its
     // pseudo-terminal must not become that session's, or the panel would refuse it.
     void shouldOfferItsPortFromASessionWithoutATerminal() {
@@ -316,6 +349,25 @@ private slots:
                                       ? QStringList{opened, "S Stop", "S Stop"}
                                       : QStringList{opened, robotLine, "S Stop", "S Stop"};
         QCOMPARE(withoutTimes(robot.takeLines(again.size())), again);
+        QCOMPARE(robot.takeRemainingLines(), QStringList());
+    }
+
+    // Closing puts the line back as the opening found it. A robot that reads late finds the
+    // line put back already, and the bytes before the closing were still sent at the panel's
+    // settings.
+    void shouldNotTakeTheLinePutBackForTheBytesSentBefore() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot, QStringLiteral("4800,N,8,1"));
+        QCOMPARE(withoutTimes(robot.takeLines(2)).value(0), opened);
+        const auto pid = static_cast<pid_t>(robot.process.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        port.setOutput("F");
+        port.setPortOpen(false);
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QCOMPARE(withoutTimes(robot.takeLines(2)),
+                 QStringList({"F Forward", closedWhileDriving("Forward")}));
         QCOMPARE(robot.takeRemainingLines(), QStringList());
     }
 

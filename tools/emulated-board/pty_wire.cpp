@@ -1,5 +1,7 @@
 #include "pty_wire.h"
 
+#include "posix/uucp_lock.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +13,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tessadrive::emulated {
 
@@ -75,20 +79,30 @@ Clock::duration byteTime(const std::optional<LineState>& line) {
 
 PtyWire::PtyWire(std::string linkPath)
     : link_(std::move(linkPath)) {
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        throw failure("The emulated board could not make a pseudo-terminal", errno);
-    master_ = FileDescriptor(master);
-    otherSide_ = FileDescriptor(slave);
+    // A program beside the board that just let go of a pseudo-terminal may still hold its lock
+    // while the system gives the number again: the panel would find the board's port in use.
+    // Such pairs are held until one with a free number comes, so that none is given again.
+    constexpr std::size_t mostPairsHeldAside = 16;
+    std::vector<std::pair<FileDescriptor, FileDescriptor>> heldAside;
+    for (;;) {
+        int master = -1;
+        int slave = -1;
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            throw failure("The emulated board could not make a pseudo-terminal", errno);
+        master_ = FileDescriptor(master);
+        otherSide_ = FileDescriptor(slave);
+        std::array<char, 128> name{};
+        if (::ttyname_r(slave, name.data(), name.size()) != 0)
+            throw failure("The emulated board could not name its pseudo-terminal", errno);
+        device_ = name.data();
+        if (!lockedByARunningProgram(device_) || heldAside.size() >= mostPairsHeldAside)
+            break;
+        heldAside.emplace_back(std::move(master_), std::move(otherSide_));
+    }
+    const int master = master_.get();
     keepFromChildren(master);
-    keepFromChildren(slave);
+    keepFromChildren(otherSide_.get());
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-
-    std::array<char, 128> name{};
-    if (::ttyname_r(slave, name.data(), name.size()) != 0)
-        throw failure("The emulated board could not name its pseudo-terminal", errno);
-    device_ = name.data();
 
     ready_ = FileDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     stop_ = FileDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));

@@ -4,6 +4,7 @@
 #include "exclusive_release.h"
 #include "link/failure.h"
 #include "link/line_readout.h"
+#include "posix/uucp_lock.h"
 #include "system_error.h"
 
 #include <QSocketNotifier>
@@ -12,8 +13,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <vector>
 
 namespace tessadrive {
 
@@ -22,21 +25,55 @@ namespace {
 // Long enough for the few settings calls of one opening, short enough to look immediate.
 constexpr int settlingMilliseconds = 50;
 
+struct PseudoTerminalMaster {
+    FileDescriptor master;
+    std::string device; // the other side
+    int error = 0;
+};
+
+PseudoTerminalMaster openMaster() {
+    PseudoTerminalMaster made;
+    made.master = FileDescriptor(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    std::array<char, 128> name{};
+    if (!made.master.isValid() || ::grantpt(made.master.get()) != 0 ||
+        ::unlockpt(made.master.get()) != 0 ||
+        ::ptsname_r(made.master.get(), name.data(), name.size()) != 0) {
+        made.error = errno;
+        return made;
+    }
+    made.device = name.data();
+    return made;
+}
+
+// A program beside the robot that just let go of a pseudo-terminal may still hold its lock
+// while the system gives the number again: the panel would find the robot's port in use. Such
+// pairs are held until one with a free number comes, so that none of them is given again.
+PseudoTerminalMaster openMasterOfAFreeNumber() {
+    constexpr std::size_t mostPairsHeldAside = 16;
+    std::vector<PseudoTerminalMaster> heldAside;
+    for (;;) {
+        PseudoTerminalMaster made = openMaster();
+        if (made.error != 0 || !lockedByARunningProgram(made.device) ||
+            heldAside.size() >= mostPairsHeldAside)
+            return made;
+        heldAside.push_back(std::move(made));
+    }
+}
+
 } // namespace
 
 // O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher, say)
 // would otherwise make the pseudo-terminal its own, and the panel rightly refuses a session's
 // terminal.
 PtyEndpoint::PtyEndpoint(QObject* parent)
-    : QObject(parent)
-    , master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
-    std::array<char, 128> name{};
-    if (!master_.isValid() || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0 ||
-        ::ptsname_r(master_.get(), name.data(), name.size()) != 0)
-        throw Failure(
-            tr("The virtual robot could not make a pseudo-terminal: %1.").arg(systemError(errno)));
-    device_ = QString::fromLocal8Bit(name.data());
-    otherSide_ = FileDescriptor(::open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    : QObject(parent) {
+    PseudoTerminalMaster made = openMasterOfAFreeNumber();
+    if (made.error != 0)
+        throw Failure(tr("The virtual robot could not make a pseudo-terminal: %1.")
+                          .arg(systemError(made.error)));
+    master_ = std::move(made.master);
+    device_ = QString::fromLocal8Bit(made.device.c_str());
+    otherSide_ = FileDescriptor(::open(made.device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (!otherSide_.isValid())
         throw Failure(tr("The virtual robot could not open its pseudo-terminal %1: %2.")
                           .arg(device_, systemError(errno)));
@@ -110,9 +147,11 @@ void PtyEndpoint::readBatch() {
         }
         return;
     }
-    // The bytes were sent at the settings the line has now.
+    // The bytes were sent at the settings the line has now, unless the closing has come since:
+    // a robot that reads late finds the line put back already, which nobody sent at.
     settingsPending_ = false;
-    reportSettingsIfChanged(now);
+    if (!closePending_)
+        reportSettingsIfChanged(now);
     for (ssize_t index = 1; index < got; ++index)
         emit byteReceived(buffer[static_cast<size_t>(index)], now);
 }
