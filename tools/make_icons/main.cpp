@@ -19,8 +19,10 @@
 // 256-colour image beside the larger ones and macOS one file with every size it shows.
 //
 // Usage: tessadrive_make_icons FIGURE.xpm FOLDER SIZE...
-// Writes FOLDER/hicolor/NxN/apps/NAME.png for each SIZE (a multiple of the figure's size),
-// FOLDER/hicolor/scalable/apps/NAME.svg, FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the
+// Writes FOLDER/hicolor/NxN/apps/NAME.png for each SIZE (a multiple of the figure's size), the
+// same image as bare pixels in FOLDER/window/NxN/NAME.indexed (the number of colours and the
+// colours as 32-bit ARGB in the build machine's byte order, then a colour index a pixel, row after
+// row), FOLDER/hicolor/scalable/apps/NAME.svg, FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the
 // figure's file name without its suffix.
 
 namespace tessadrive {
@@ -40,6 +42,19 @@ void write(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+// The window icon's form: the program reads these pixels in place, with no decoding at start-up,
+// a byte each.
+void writeIndexed(const QString& path, const QImage& image) {
+    const QList<QRgb> colours = image.colorTable();
+    const auto count = quint32(colours.size());
+    QByteArray data(reinterpret_cast<const char*>(&count), sizeof count);
+    data.append(reinterpret_cast<const char*>(colours.constData()),
+                qsizetype(colours.size() * sizeof(QRgb)));
+    for (int row = 0; row < image.height(); ++row)
+        data.append(reinterpret_cast<const char*>(image.constScanLine(row)), image.width());
+    write(path, data);
 }
 
 void writePng(const QString& path, const QImage& image) {
@@ -79,12 +94,9 @@ int run(const QString& figurePath, const QString& folder, const QStringList& the
                      .arg(sizeText)
                      .arg(figure.width()));
         const QImage image = enlarged(figure, size / figure.width());
-        writePng(QStringLiteral("%1/hicolor/%2x%3/apps/%4.png")
-                     .arg(folder)
-                     .arg(image.width())
-                     .arg(image.height())
-                     .arg(name),
-                 image);
+        const QString sizeName = QStringLiteral("%1x%2").arg(image.width()).arg(image.height());
+        writePng(QStringLiteral("%1/hicolor/%2/apps/%3.png").arg(folder, sizeName, name), image);
+        writeIndexed(QStringLiteral("%1/window/%2/%3.indexed").arg(folder, sizeName, name), image);
     }
     for (const int factor : icoFactors) {
         const QImage image = enlarged(figure, factor);
