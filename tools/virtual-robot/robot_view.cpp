@@ -221,7 +221,12 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(floor.adjusted(10, 8, -10, -8), Qt::AlignHCenter | Qt::AlignTop,
+        // Wrapped, since the sentence is wider than the floor, and away from the top wall, where
+        // the robot pushing against it would cover the words.
+        const bool atTop = *wall_ == motion::Wall::Top;
+        painter.drawText(floor.adjusted(10, 8, -10, atTop ? -24 : -8),
+                         Qt::AlignHCenter | (atTop ? Qt::AlignBottom : Qt::AlignTop) |
+                             Qt::TextWordWrap,
                          wallSign(*wall_));
         painter.setFont(font());
     }
