@@ -224,10 +224,9 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
         // Wrapped, since the sentence is wider than the floor, and away from the top wall, where
         // the robot pushing against it would cover the words.
         const bool atTop = *wall_ == motion::Wall::Top;
+        const Qt::Alignment alignment = Qt::AlignHCenter | (atTop ? Qt::AlignBottom : Qt::AlignTop);
         painter.drawText(floor.adjusted(10, 8, -10, atTop ? -24 : -8),
-                         Qt::AlignHCenter | (atTop ? Qt::AlignBottom : Qt::AlignTop) |
-                             Qt::TextWordWrap,
-                         wallSign(*wall_));
+                         static_cast<int>(alignment.toInt()) | Qt::TextWordWrap, wallSign(*wall_));
         painter.setFont(font());
     }
 
