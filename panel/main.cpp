@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "form1.h"
+#include "input_method.h"
 #include "translations/translations.h"
 
 #include <QApplication>
@@ -30,10 +31,7 @@ int main(int argc, char* argv[]) {
     // does; it has to exist before the application's threads.
     tessadrive::ExitSignals exitSignals;
 #endif
-    // The box takes a number only. Unless the user asks for an input method, Qt would load its
-    // compose-key one at every start, for accents and symbols that no port number has.
-    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
-        qputenv("QT_IM_MODULE", "none");
+    tessadrive::leaveOutUnneededInputMethod();
     QApplication application(argc, argv);
     const tessadrive::Translations translations;
     QApplication::setApplicationName(QStringLiteral("Tessadrive"));
