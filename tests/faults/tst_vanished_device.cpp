@@ -20,20 +20,17 @@ class VanishedDeviceTest : public QObject {
     Q_OBJECT
 
 private:
-    // What one second of the event loop costs: error signals seen and processor time used.
+    // What one second of the event loop costs: error signals seen and rounds it went. A flood
+    // keeps the loop going round for the whole second.
     struct Cost {
         qsizetype errors = 0;
-        std::chrono::microseconds processorTime{};
+        int rounds = 0;
     };
     Cost costOfOneSecond() {
         QSignalSpy errors(panel_->form.findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
-        const auto before = testing::processorTimeUsed();
-        QTest::qWait(1000);
-        return {errors.size(), testing::processorTimeUsed() - before};
+        const int rounds = testing::eventLoopRounds(1s);
+        return {errors.size(), rounds};
     }
-
-    // A flood keeps a core busy for the whole second; an idle loop uses a few milliseconds.
-    static constexpr auto idleBound = 200ms;
 
     std::unique_ptr<testing::ShownForm1> panel_;
 
@@ -75,8 +72,8 @@ private slots:
         // Every further click says the same, and none of them brings the flood back.
         const Cost cost = costOfOneSecond();
         QVERIFY2(cost.errors == 0, qPrintable(QString::number(cost.errors)));
-        QVERIFY2(cost.processorTime < idleBound,
-                 qPrintable(QString::number(cost.processorTime.count())));
+        QVERIFY2(cost.rounds < testing::idleRoundsPerSecond,
+                 qPrintable(QString::number(cost.rounds)));
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts, (QStringList{expected, expected}));
 
@@ -104,8 +101,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!testing::holdsDevice(device), 5000);
         const Cost cost = costOfOneSecond();
         QVERIFY2(cost.errors == 0, qPrintable(QString::number(cost.errors)));
-        QVERIFY2(cost.processorTime < idleBound,
-                 qPrintable(QString::number(cost.processorTime.count())));
+        QVERIFY2(cost.rounds < testing::idleRoundsPerSecond,
+                 qPrintable(QString::number(cost.rounds)));
         QVERIFY(panel_->catcher.texts.isEmpty());
         QVERIFY(panel_->showsOpen());
 

@@ -152,13 +152,12 @@ private slots:
         SerialPort port;
         openOn(port, "robot", line);
         QSignalSpy errors(port.findChild<QSerialPort*>(), &QSerialPort::errorOccurred);
-        const auto before = testing::processorTimeUsed();
+        int rounds = 0;
         for (int burst = 0; burst < 10; ++burst) {
             line.write(QByteArray(100, 'k'));
-            QTest::qWait(100);
+            rounds += testing::eventLoopRounds(100ms);
         }
-        const auto used = testing::processorTimeUsed() - before;
-        QVERIFY2(used < 200ms, qPrintable(QString::number(used.count())));
+        QVERIFY2(rounds < testing::idleRoundsPerSecond, qPrintable(QString::number(rounds)));
         QCOMPARE(errors.size(), 0);
         port.setOutput("F");
         QCOMPARE(line.readExactly(1), QByteArray("F"));
