@@ -1,5 +1,7 @@
 #include "byte_clock.h"
 
+#include "posix/uucp_lock.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -7,29 +9,42 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace tessadrive::bench {
 
 ByteClock::ByteClock() {
-    std::array<char, 256> name{};
-    int master = -1;
-    int slave = -1;
+    // Tests or another bench beside this one may still hold the lock of a number just let go.
+    struct Pair {
+        FileDescriptor master;
+        FileDescriptor slave;
+        std::string device;
+    };
+    Pair pair = pairOfAFreeNumber(
+        [] {
+            std::array<char, 256> name{};
+            int master = -1;
+            int slave = -1;
+            if (::openpty(&master, &slave, name.data(), nullptr, nullptr) != 0)
+                throw std::runtime_error(std::string("cannot make a pseudo-terminal: ") +
+                                         std::strerror(errno));
+            return Pair{FileDescriptor(master), FileDescriptor(slave), name.data()};
+        },
+        [](const Pair& made) { return made.device; });
+    master_ = std::move(pair.master);
+    slave_ = std::move(pair.slave);
     std::array<int, 2> wake{-1, -1};
-    const bool made = ::openpty(&master, &slave, name.data(), nullptr, nullptr) == 0 &&
-                      ::pipe2(wake.data(), O_CLOEXEC) == 0;
-    master_ = FileDescriptor(master);
-    slave_ = FileDescriptor(slave);
+    if (::pipe2(wake.data(), O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
     wakeRead_ = FileDescriptor(wake[0]);
     wakeWrite_ = FileDescriptor(wake[1]);
-    if (!made)
-        throw std::runtime_error(std::string("cannot make a pseudo-terminal: ") +
-                                 std::strerror(errno));
     // The slave stays open here too, so that this side never reads a hang-up between openings.
-    device_ = QString::fromLocal8Bit(name.data());
+    device_ = QString::fromStdString(pair.device);
     closes_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    if (!closes_.isValid() || ::inotify_add_watch(closes_.get(), name.data(), IN_CLOSE_WRITE) < 0)
+    if (!closes_.isValid() ||
+        ::inotify_add_watch(closes_.get(), pair.device.c_str(), IN_CLOSE_WRITE) < 0)
         throw std::runtime_error(std::string("cannot watch the pseudo-terminal: ") +
                                  std::strerror(errno));
     reader_ = std::thread([this] { readUntilStopped(); });

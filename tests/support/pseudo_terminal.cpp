@@ -9,31 +9,33 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <string>
 #include <unistd.h>
-#include <vector>
+#include <utility>
 
 namespace tessadrive::testing {
 
 PseudoTerminal::PseudoTerminal() {
     // Tests beside this one let go of pseudo-terminals all the time, and a number whose lock
-    // still stands would make the code under test see the port as in use. Such pairs are held
-    // until a free one comes, so that the system cannot give the same number again meanwhile.
-    constexpr std::size_t mostPairsHeldAside = 16;
-    std::vector<FileDescriptor> heldAside;
-    for (;;) {
-        char name[256] = {};
-        int master = -1;
-        int slave = -1;
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-            qFatal("openpty failed: %s", strerror(errno));
-        master_ = FileDescriptor(master);
-        // Closed at once: only the code under test holds the slave.
-        const FileDescriptor slaveOfTheTest(slave);
-        device_ = QString::fromLocal8Bit(name);
-        if (!lockedByARunningProgram(name) || heldAside.size() >= mostPairsHeldAside)
-            break;
-        heldAside.push_back(std::move(master_));
-    }
+    // still stands would make the code under test see the port as in use.
+    struct Pair {
+        FileDescriptor master;
+        std::string device;
+    };
+    Pair pair = pairOfAFreeNumber(
+        [] {
+            char name[256] = {};
+            int master = -1;
+            int slave = -1;
+            if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
+                qFatal("openpty failed: %s", strerror(errno));
+            // Closed at once: only the code under test holds the slave.
+            const FileDescriptor slaveOfTheTest(slave);
+            return Pair{FileDescriptor(master), name};
+        },
+        [](const Pair& made) { return made.device; });
+    master_ = std::move(pair.master);
+    device_ = QString::fromStdString(pair.device);
     ::fcntl(master_.get(), F_SETFL, ::fcntl(master_.get(), F_GETFL) | O_NONBLOCK);
 }
 

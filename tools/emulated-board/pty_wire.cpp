@@ -81,24 +81,28 @@ PtyWire::PtyWire(std::string linkPath)
     : link_(std::move(linkPath)) {
     // A program beside the board that just let go of a pseudo-terminal may still hold its lock
     // while the system gives the number again: the panel would find the board's port in use.
-    // Such pairs are held until one with a free number comes, so that none is given again.
-    constexpr std::size_t mostPairsHeldAside = 16;
-    std::vector<std::pair<FileDescriptor, FileDescriptor>> heldAside;
-    for (;;) {
-        int master = -1;
-        int slave = -1;
-        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-            throw failure("The emulated board could not make a pseudo-terminal", errno);
-        master_ = FileDescriptor(master);
-        otherSide_ = FileDescriptor(slave);
-        std::array<char, 128> name{};
-        if (::ttyname_r(slave, name.data(), name.size()) != 0)
-            throw failure("The emulated board could not name its pseudo-terminal", errno);
-        device_ = name.data();
-        if (!lockedByARunningProgram(device_) || heldAside.size() >= mostPairsHeldAside)
-            break;
-        heldAside.emplace_back(std::move(master_), std::move(otherSide_));
-    }
+    struct Pair {
+        FileDescriptor master;
+        FileDescriptor otherSide;
+        std::string device;
+    };
+    Pair pair = pairOfAFreeNumber(
+        [] {
+            int master = -1;
+            int slave = -1;
+            if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+                throw failure("The emulated board could not make a pseudo-terminal", errno);
+            Pair made{FileDescriptor(master), FileDescriptor(slave), {}};
+            std::array<char, 128> name{};
+            if (::ttyname_r(slave, name.data(), name.size()) != 0)
+                throw failure("The emulated board could not name its pseudo-terminal", errno);
+            made.device = name.data();
+            return made;
+        },
+        [](const Pair& made) { return made.device; });
+    master_ = std::move(pair.master);
+    otherSide_ = std::move(pair.otherSide);
+    device_ = std::move(pair.device);
     const int master = master_.get();
     keepFromChildren(master);
     keepFromChildren(otherSide_.get());

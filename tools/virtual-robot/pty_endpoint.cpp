@@ -46,18 +46,11 @@ PseudoTerminalMaster openMaster() {
 }
 
 // A program beside the robot that just let go of a pseudo-terminal may still hold its lock
-// while the system gives the number again: the panel would find the robot's port in use. Such
-// pairs are held until one with a free number comes, so that none of them is given again.
+// while the system gives the number again: the panel would find the robot's port in use.
 PseudoTerminalMaster openMasterOfAFreeNumber() {
-    constexpr std::size_t mostPairsHeldAside = 16;
-    std::vector<PseudoTerminalMaster> heldAside;
-    for (;;) {
-        PseudoTerminalMaster made = openMaster();
-        if (made.error != 0 || !lockedByARunningProgram(made.device) ||
-            heldAside.size() >= mostPairsHeldAside)
-            return made;
-        heldAside.push_back(std::move(made));
-    }
+    return pairOfAFreeNumber(openMaster, [](const PseudoTerminalMaster& made) {
+        return made.error != 0 ? std::string() : made.device;
+    });
 }
 
 } // namespace
