@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 #ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
 #endif
@@ -108,6 +111,64 @@ long masterIndex(long pid, const char* fd) {
     const qsizetype at = info.indexOf("tty-index:");
     return at < 0 ? -1 : std::strtol(info.constData() + at + 10, nullptr, 10);
 }
+// What getsid() can tell about the processes /proc lists: nothing when /proc belongs to another
+// pid namespace (its numbers are not the ones getsid() takes). In the system's first pid
+// namespace session 0 is the kernel's own: nothing in it ever called setsid(), so nothing in it
+// can lead a session or take a terminal. Elsewhere 0 stands for a session led from outside the
+// namespace, which may well have one.
+struct SessionView {
+    bool usable = false;
+    bool sessionZeroIsTheKernels = false;
+};
+
+SessionView sessionView() {
+    std::array<char, 32> self{};
+    const ssize_t length = ::readlink("/proc/self", self.data(), self.size() - 1);
+    if (length <= 0 || std::strtol(self.data(), nullptr, 10) != ::getpid())
+        return {};
+    // The kernel gives its first pid namespace this inode number (PROC_PID_INIT_INO).
+    constexpr ino_t firstPidNamespace = 0xEFFFFFFCU;
+    struct stat space {};
+    return {true, ::stat("/proc/self/ns/pid", &space) == 0 && space.st_ino == firstPidNamespace};
+}
+
+// The first process found whose controlling terminal is `wanted`, or 0. Reading a process's
+// status costs microseconds, times every process, at every Open of a virtual port; getsid()
+// costs next to nothing and spares most of them. Only a session's leader can take a terminal;
+// the members share it and lose it when the leader ends. So a member is read only when its
+// leader's status could not be (gone, or hidden from this user), and the kernel's session 0 not
+// at all.
+long processWithTerminal(int proc, qint64 wanted) {
+    const SessionView view = sessionView();
+    std::vector<std::pair<long, pid_t>> members;
+    std::vector<long> read;
+    long found = 0;
+    forEachProcess([&](long pid) {
+        const pid_t session = view.usable ? ::getsid(static_cast<pid_t>(pid)) : -1;
+        if (session == 0 && view.sessionZeroIsTheKernels)
+            return true;
+        if (session > 0 && session != pid) {
+            members.emplace_back(pid, session);
+            return true;
+        }
+        const qint64 terminal = ttyOf(proc, pid);
+        if (terminal == wanted) {
+            found = pid;
+            return false;
+        }
+        if (terminal >= 0)
+            read.push_back(pid);
+        return true;
+    });
+    if (found != 0)
+        return found;
+    std::ranges::sort(read);
+    for (const auto& [pid, session] : members) {
+        if (!std::ranges::binary_search(read, long{session}) && ttyOf(proc, pid) == wanted)
+            return pid;
+    }
+    return 0;
+}
 #endif
 
 TerminalKind kindOfDevice(dev_t device) {
@@ -158,13 +219,7 @@ std::optional<TerminalUser> sessionUsing(int descriptor) {
     const FileDescriptor proc(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!proc.isValid())
         return std::nullopt;
-    long pid = 0;
-    forEachProcess([&](long candidate) {
-        if (ttyOf(proc.get(), candidate) != wanted)
-            return true;
-        pid = candidate;
-        return false;
-    });
+    const long pid = processWithTerminal(proc.get(), wanted);
     if (pid == 0)
         return std::nullopt;
     const QByteArray stat =

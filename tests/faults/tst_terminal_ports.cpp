@@ -1,4 +1,5 @@
 #include "support/child_process.h"
+#include "support/foreign_runtime.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
 
@@ -75,27 +76,41 @@ private slots:
         QCOMPARE(terminal.read(), QByteArray());
     }
 
-    // The panel itself, started from a terminal, is the program that has one here.
+    // The panel itself, started from a terminal, is the program that has one here: as the
+    // session's leader, as a program its shell started, or in a pid namespace of its own, where
+    // the leader is out of sight.
     void shouldRefuseALinkToAnyonesOwnTerminal_data() {
         QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("launcher");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("/dev/tty") << "/dev/tty"
+        QTest::newRow("/dev/tty") << "/dev/tty" << QStringList()
                                   << "is not a serial port: its link points to /dev/tty, the "
                                      "terminal of whichever program opens it.";
-        QTest::newRow("/proc/self/fd/0") << "/proc/self/fd/0"
+        QTest::newRow("/proc/self/fd/0") << "/proc/self/fd/0" << QStringList()
                                          << "is not a robot's port: it is the terminal of a "
                                             "session in use (port_probe, process ";
         QTest::newRow("the session's terminal itself")
-            << "terminal"
+            << "terminal" << QStringList()
             << "is not a robot's port: it is the terminal of a session in use (port_probe, "
                "process ";
-        QTest::newRow("/dev/ptmx") << "/dev/ptmx"
+        QTest::newRow("the terminal of the shell that started it")
+            << "terminal" << QStringList{"sh", "-c", "\"$0\" \"$@\"; exit $?"}
+            << "is not a robot's port: it is the terminal of a session in use (sh, process ";
+        QTest::newRow("from a pid namespace of its own")
+            << "terminal" << QStringList{"unshare", "--pid", "--fork", "--mount-proc"}
+            << "is not a robot's port: it is the terminal of a session in use (port_probe, "
+               "process ";
+        QTest::newRow("/dev/ptmx") << "/dev/ptmx" << QStringList()
                                    << "is not a serial port: its link points to /dev/ptmx, which "
                                       "makes a new pseudo-terminal that nothing reads.";
     }
     void shouldRefuseALinkToAnyonesOwnTerminal() {
         QFETCH(QString, target);
+        QFETCH(QStringList, launcher);
         QFETCH(QString, sentence);
+        if (launcher.value(0) == "unshare" &&
+            QProcess::execute("unshare", {"--pid", "--fork", "--mount-proc", "true"}) != 0)
+            QSKIP("Making a pid namespace needs root, and a system that lets it.");
         testing::PseudoTerminal terminal;
         const testing::PrivateRuntime runtime;
         const QString link =
@@ -103,13 +118,49 @@ private slots:
 
         const termios before = terminal.lineSettings();
         QProcess probe;
-        startInSession(probe, terminal.device(), QStringLiteral(PORT_PROBE), {"try", link});
+        QStringList command = launcher << QStringLiteral(PORT_PROBE) << "try" << link;
+        const QString program = command.takeFirst();
+        startInSession(probe, terminal.device(), program, command);
         QVERIFY(probe.waitForFinished(20000));
         const QString told = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
         QVERIFY2(told.startsWith("Port ") && told.contains(sentence),
                  qPrintable(told + "\n" + probe.readAllStandardError()));
         QVERIFY(sameSettings(terminal.lineSettings(), before));
         QCOMPARE(terminal.read(), QByteArray());
+    }
+
+    // A session's leader that this user may not see (another user's, with /proc mounted
+    // hidepid=2) still leaves its members to be looked at: here the panel itself.
+    void shouldRefuseTheTerminalOfASessionWhoseLeaderIsHidden() {
+        if (const QString why = testing::ForeignRuntime::whyImpossible(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (QProcess::execute("unshare", {"--mount", "mount", "-t", "proc", "-o", "hidepid=2",
+                                          "proc", "/proc"}) != 0)
+            QSKIP("Mounting /proc in a mount namespace of its own needs root, and a system that "
+                  "lets it.");
+        const testing::ForeignRuntime foreign(QStringLiteral(PORT_PROBE));
+        testing::PseudoTerminal terminal;
+        QCOMPARE(::chown(QFile::encodeName(terminal.device()).constData(), foreign.uid(), -1), 0);
+        const QString link = foreign.linkPort("robot", terminal.device());
+
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), foreign.runtime());
+        probe.setProcessEnvironment(environment);
+        // The leader, root, mounts a /proc that hides it from nobody, then starts the probe as
+        // nobody: a member of root's session.
+        startInSession(probe, terminal.device(), "unshare",
+                       {"--mount", "sh", "-c",
+                        QStringLiteral("mount -t proc -o hidepid=2 proc /proc && setpriv "
+                                       "--reuid=%1 --regid=%2 --clear-groups -- \"$0\" try "
+                                       "\"$1\"; exit $?")
+                            .arg(foreign.uid())
+                            .arg(foreign.gid()),
+                        foreign.probe(), link});
+        QVERIFY(probe.waitForFinished(20000));
+        const QString told = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        QVERIFY2(told.contains("it is the terminal of a session in use (port_probe, process "),
+                 qPrintable(told + "\n" + probe.readAllStandardError()));
     }
 
     // The far side of a pseudo-terminal that no session has taken is what a virtual port is.

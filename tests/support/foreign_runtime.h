@@ -24,6 +24,7 @@ public:
     QString portsFolder() const { return runtime() + QStringLiteral("/tessadrive/ports"); }
     QString probe() const { return folder_.path() + QStringLiteral("/port_probe"); }
     uid_t uid() const { return uid_; }
+    gid_t gid() const { return gid_; }
 
     // Links `target` into the other user's ports folder as `name`; returns the link's path.
     QString linkPort(const QString& name, const QString& target) const;
