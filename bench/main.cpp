@@ -122,12 +122,10 @@ void reportThroughX(Report& report, const QString& panel, const XOptions& option
         {QStringLiteral("Tessadrive"), panel, true},
         {QStringLiteral("plain Qt panel"), QStringLiteral(PLAIN_PANEL_BINARY), false},
         {QStringLiteral("floor"), QStringLiteral(FLOOR_PANEL_BINARY), false}};
-    std::vector<XFigures> figures;
+    const std::vector<XFigures> figures = measureThroughX(programs, options);
     QStringList names;
-    for (const XProgram& program : programs) {
-        figures.push_back(measureThroughX(program, options));
+    for (const XProgram& program : programs)
         names << program.name;
-    }
     report.comparisonHeading(
         QStringLiteral("Through the X server: XTEST clicks, a pseudo-terminal as the port"), names);
     const auto row = [&](const QString& what, auto value, int against) {

@@ -9,9 +9,11 @@
 #include "x_client.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -177,52 +179,74 @@ private:
 
 } // namespace
 
-XFigures measureThroughX(const XProgram& program, const XOptions& options) {
-    Session session(program);
-    XFigures figures;
+std::vector<XFigures> measureThroughX(const std::vector<XProgram>& programs,
+                                      const XOptions& options) {
+    // All of them at once, each in its X server, and the timed rows taken in turns: what else the
+    // machine does meanwhile then weighs on each program alike, and the ratios hold.
+    std::vector<std::unique_ptr<Session>> sessions;
+    const auto endSessions = qScopeGuard([&sessions] {
+        // Last made, first ended: each put back the runtime folder the one before it found.
+        while (!sessions.empty())
+            sessions.pop_back();
+    });
+    for (const XProgram& program : programs)
+        sessions.push_back(std::make_unique<Session>(program));
+    std::vector<XFigures> figures(programs.size());
+
     for (int cycle = 0; cycle < options.openings; ++cycle) {
-        session.open();
-        figures.open.add(session.lastOpen());
-        session.close();
-        figures.openAndDrive.add(session.openAndDrive());
-        session.close();
+        for (std::size_t at = 0; at < sessions.size(); ++at) {
+            Session& session = *sessions[at];
+            session.open();
+            figures[at].open.add(session.lastOpen());
+            session.close();
+            figures[at].openAndDrive.add(session.openAndDrive());
+            session.close();
+        }
     }
 
-    BurstCondition afterOpen{QStringLiteral("right after Open"), {}};
-    for (int run = 0; run < options.burstRuns; ++run) {
-        session.open();
-        afterOpen.runs.push_back(burst(session, options.burstClicks));
-        session.close();
+    for (std::size_t at = 0; at < sessions.size(); ++at) {
+        BurstCondition afterOpen{QStringLiteral("right after Open"), {}};
+        for (int run = 0; run < options.burstRuns; ++run) {
+            sessions[at]->open();
+            afterOpen.runs.push_back(burst(*sessions[at], options.burstClicks));
+            sessions[at]->close();
+        }
+        figures[at].bursts.push_back(afterOpen);
     }
-    figures.bursts.push_back(afterOpen);
 
-    session.open();
+    for (const std::unique_ptr<Session>& session : sessions)
+        session->open();
     for (int click = 0; click < options.clicks; ++click) {
-        const Clock::time_point released = session.clickSlowly("Command3");
-        if (const auto arrival = session.line().next(2s))
-            figures.click.add(arrival->at - released);
-        else
-            ++figures.clicksLost;
-        QThread::usleep(3000);
+        for (std::size_t at = 0; at < sessions.size(); ++at) {
+            const Clock::time_point released = sessions[at]->clickSlowly("Command3");
+            if (const auto arrival = sessions[at]->line().next(2s))
+                figures[at].click.add(arrival->at - released);
+            else
+                ++figures[at].clicksLost;
+            QThread::usleep(3000);
+        }
     }
 
-    BurstCondition afterSeries{QStringLiteral("after single clicks"), {}};
-    BurstCondition afterRest{QStringLiteral("after 3 s of rest"), {}};
-    BurstCondition underLoad{QStringLiteral("every core busy"), {}};
-    for (int run = 0; run < options.burstRuns; ++run)
-        afterSeries.runs.push_back(burst(session, options.burstClicks));
-    for (int run = 0; run < options.burstRuns; ++run) {
-        session.x().moveTo(session.centre("Command3"));
-        session.x().flush();
-        QThread::sleep(3);
-        afterRest.runs.push_back(burst(session, options.burstClicks));
+    for (std::size_t at = 0; at < sessions.size(); ++at) {
+        Session& session = *sessions[at];
+        BurstCondition afterSeries{QStringLiteral("after single clicks"), {}};
+        BurstCondition afterRest{QStringLiteral("after 3 s of rest"), {}};
+        BurstCondition underLoad{QStringLiteral("every core busy"), {}};
+        for (int run = 0; run < options.burstRuns; ++run)
+            afterSeries.runs.push_back(burst(session, options.burstClicks));
+        for (int run = 0; run < options.burstRuns; ++run) {
+            session.x().moveTo(session.centre("Command3"));
+            session.x().flush();
+            QThread::sleep(3);
+            afterRest.runs.push_back(burst(session, options.burstClicks));
+        }
+        for (int run = 0; run < options.burstRuns; ++run) {
+            const Load load;
+            underLoad.runs.push_back(burst(session, options.burstClicks));
+        }
+        figures[at].bursts.insert(figures[at].bursts.end(), {afterSeries, afterRest, underLoad});
+        session.close();
     }
-    for (int run = 0; run < options.burstRuns; ++run) {
-        const Load load;
-        underLoad.runs.push_back(burst(session, options.burstClicks));
-    }
-    figures.bursts.insert(figures.bursts.end(), {afterSeries, afterRest, underLoad});
-    session.close();
     return figures;
 }
 

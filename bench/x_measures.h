@@ -44,7 +44,9 @@ struct XFigures {
     std::vector<BurstCondition> bursts;
 };
 
-// Throws when the program or its X server does not come up.
-XFigures measureThroughX(const XProgram& program, const XOptions& options);
+// The figures of each program, in the same order. Throws when a program or its X server does not
+// come up.
+std::vector<XFigures> measureThroughX(const std::vector<XProgram>& programs,
+                                      const XOptions& options);
 
 } // namespace tessadrive::bench
