@@ -181,8 +181,9 @@ private:
 
 std::vector<XFigures> measureThroughX(const std::vector<XProgram>& programs,
                                       const XOptions& options) {
-    // All of them at once, each in its X server, and the timed rows taken in turns: what else the
-    // machine does meanwhile then weighs on each program alike, and the ratios hold.
+    // All of them at once, each in its X server, and the timed rows taken in turns, each round
+    // begun by the next program: what else the machine does meanwhile, and what the one before
+    // left in the caches, then weigh on each program alike, and the ratios hold.
     std::vector<std::unique_ptr<Session>> sessions;
     const auto endSessions = qScopeGuard([&sessions] {
         // Last made, first ended: each put back the runtime folder the one before it found.
@@ -193,8 +194,12 @@ std::vector<XFigures> measureThroughX(const std::vector<XProgram>& programs,
         sessions.push_back(std::make_unique<Session>(program));
     std::vector<XFigures> figures(programs.size());
 
+    const auto inTurn = [&sessions](int round, std::size_t turn) {
+        return (static_cast<std::size_t>(round) + turn) % sessions.size();
+    };
     for (int cycle = 0; cycle < options.openings; ++cycle) {
-        for (std::size_t at = 0; at < sessions.size(); ++at) {
+        for (std::size_t turn = 0; turn < sessions.size(); ++turn) {
+            const std::size_t at = inTurn(cycle, turn);
             Session& session = *sessions[at];
             session.open();
             figures[at].open.add(session.lastOpen());
@@ -217,7 +222,8 @@ std::vector<XFigures> measureThroughX(const std::vector<XProgram>& programs,
     for (const std::unique_ptr<Session>& session : sessions)
         session->open();
     for (int click = 0; click < options.clicks; ++click) {
-        for (std::size_t at = 0; at < sessions.size(); ++at) {
+        for (std::size_t turn = 0; turn < sessions.size(); ++turn) {
+            const std::size_t at = inTurn(click, turn);
             const Clock::time_point released = sessions[at]->clickSlowly("Command3");
             if (const auto arrival = sessions[at]->line().next(2s))
                 figures[at].click.add(arrival->at - released);
