@@ -111,6 +111,7 @@ long masterIndex(long pid, const char* fd) {
     const qsizetype at = info.indexOf("tty-index:");
     return at < 0 ? -1 : std::strtol(info.constData() + at + 10, nullptr, 10);
 }
+
 // What getsid() can tell about the processes /proc lists: nothing when /proc belongs to another
 // pid namespace (its numbers are not the ones getsid() takes). In the system's first pid
 // namespace session 0 is the kernel's own: nothing in it ever called setsid(), so nothing in it
@@ -141,7 +142,7 @@ SessionView sessionView() {
 long processWithTerminal(int proc, qint64 wanted) {
     const SessionView view = sessionView();
     std::vector<std::pair<long, pid_t>> members;
-    std::vector<long> read;
+    std::vector<long> statusRead;
     long found = 0;
     forEachProcess([&](long pid) {
         const pid_t session = view.usable ? ::getsid(static_cast<pid_t>(pid)) : -1;
@@ -157,14 +158,14 @@ long processWithTerminal(int proc, qint64 wanted) {
             return false;
         }
         if (terminal >= 0)
-            read.push_back(pid);
+            statusRead.push_back(pid);
         return true;
     });
     if (found != 0)
         return found;
-    std::ranges::sort(read);
+    std::ranges::sort(statusRead);
     for (const auto& [pid, session] : members) {
-        if (!std::ranges::binary_search(read, long{session}) && ttyOf(proc, pid) == wanted)
+        if (!std::ranges::binary_search(statusRead, long{session}) && ttyOf(proc, pid) == wanted)
             return pid;
     }
     return 0;
