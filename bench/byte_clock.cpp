@@ -1,13 +1,12 @@
 #include "byte_clock.h"
 
-#include "posix/uucp_lock.h"
+#include "posix/pseudo_terminal_pair.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <stdexcept>
 #include <string>
 #include <sys/inotify.h>
@@ -17,22 +16,10 @@ namespace tessadrive::bench {
 
 ByteClock::ByteClock() {
     // Tests or another bench beside this one may still hold the lock of a number just let go.
-    struct Pair {
-        FileDescriptor master;
-        FileDescriptor slave;
-        std::string device;
-    };
-    Pair pair = pairOfAFreeNumber(
-        [] {
-            std::array<char, 256> name{};
-            int master = -1;
-            int slave = -1;
-            if (::openpty(&master, &slave, name.data(), nullptr, nullptr) != 0)
-                throw std::runtime_error(std::string("cannot make a pseudo-terminal: ") +
-                                         std::strerror(errno));
-            return Pair{FileDescriptor(master), FileDescriptor(slave), name.data()};
-        },
-        [](const Pair& made) { return made.device; });
+    PseudoTerminalPair pair = pseudoTerminalPairOfAFreeNumber();
+    if (!pair.master.isValid())
+        throw std::runtime_error(std::string("cannot make a pseudo-terminal: ") +
+                                 std::strerror(pair.error));
     master_ = std::move(pair.master);
     slave_ = std::move(pair.slave);
     std::array<int, 2> wake{-1, -1};

@@ -1,6 +1,6 @@
 #include "pseudo_terminal.h"
 
-#include "posix/uucp_lock.h"
+#include "posix/pseudo_terminal_pair.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -18,22 +17,11 @@ namespace tessadrive::testing {
 PseudoTerminal::PseudoTerminal() {
     // Tests beside this one let go of pseudo-terminals all the time, and a number whose lock
     // still stands would make the code under test see the port as in use.
-    struct Pair {
-        FileDescriptor master;
-        std::string device;
-    };
-    Pair pair = pairOfAFreeNumber(
-        [] {
-            char name[256] = {};
-            int master = -1;
-            int slave = -1;
-            if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-                qFatal("openpty failed: %s", strerror(errno));
-            // Closed at once: only the code under test holds the slave.
-            const FileDescriptor slaveOfTheTest(slave);
-            return Pair{FileDescriptor(master), name};
-        },
-        [](const Pair& made) { return made.device; });
+    PseudoTerminalPair pair = pseudoTerminalPairOfAFreeNumber();
+    if (!pair.master.isValid())
+        qFatal("openpty failed: %s", strerror(pair.error));
+    // Closed at once: only the code under test holds the slave.
+    pair.slave = FileDescriptor();
     master_ = std::move(pair.master);
     device_ = QString::fromStdString(pair.device);
     ::fcntl(master_.get(), F_SETFL, ::fcntl(master_.get(), F_GETFL) | O_NONBLOCK);

@@ -1,13 +1,12 @@
 #include "pty_wire.h"
 
-#include "posix/uucp_lock.h"
+#include "posix/pseudo_terminal_pair.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <stdexcept>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -81,27 +80,11 @@ PtyWire::PtyWire(std::string linkPath)
     : link_(std::move(linkPath)) {
     // A program beside the board that just let go of a pseudo-terminal may still hold its lock
     // while the system gives the number again: the panel would find the board's port in use.
-    struct Pair {
-        FileDescriptor master;
-        FileDescriptor otherSide;
-        std::string device;
-    };
-    Pair pair = pairOfAFreeNumber(
-        [] {
-            int master = -1;
-            int slave = -1;
-            if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-                throw failure("The emulated board could not make a pseudo-terminal", errno);
-            Pair made{FileDescriptor(master), FileDescriptor(slave), {}};
-            std::array<char, 128> name{};
-            if (::ttyname_r(slave, name.data(), name.size()) != 0)
-                throw failure("The emulated board could not name its pseudo-terminal", errno);
-            made.device = name.data();
-            return made;
-        },
-        [](const Pair& made) { return made.device; });
+    PseudoTerminalPair pair = pseudoTerminalPairOfAFreeNumber();
+    if (!pair.master.isValid())
+        throw failure("The emulated board could not make a pseudo-terminal", pair.error);
     master_ = std::move(pair.master);
-    otherSide_ = std::move(pair.otherSide);
+    otherSide_ = std::move(pair.slave);
     device_ = std::move(pair.device);
     const int master = master_.get();
     keepFromChildren(master);
