@@ -6,9 +6,9 @@
 
 #ifdef Q_OS_UNIX
 #include "posix/file_descriptor.h"
+#include "posix/uucp_lock.h"
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -57,19 +57,21 @@ QString deviceGroup(const QString& device) {
 }
 
 QString lockFilePath(const QString& device) {
-    // The lock is named after the port name: the path without /dev/, slashes made underscores.
-    QString name = device.startsWith(u"/dev/") ? device.mid(5) : device;
-    name.replace(u'/', u'_');
-    const QString fileName = QStringLiteral("/LCK..") + name;
-    static const std::array folders{QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
-                                    QStringLiteral("/var/spool/locks"),
-                                    QStringLiteral("/var/spool/uucp"), QStringLiteral("/tmp")};
-    for (const QString& folder : folders) {
+#ifdef Q_OS_UNIX
+    const QString fileName =
+        QLatin1Char('/') + QString::fromStdString(uucpLockName(device.toStdString()));
+    for (const char* name : uucpLockFolders) {
+        const QString folder = QString::fromLatin1(name);
         const QFileInfo info(folder);
         if (info.isReadable() && (QFile::exists(folder + fileName) || info.isWritable()))
             return folder + fileName;
     }
-    return folders.front() + fileName;
+    return QString::fromLatin1(uucpLockFolders.front()) + fileName;
+#else
+    // No program on Windows keeps a lock file of a port.
+    Q_UNUSED(device);
+    return {};
+#endif
 }
 
 std::optional<LockHolder> lockHolder(const QString& lockFile) {
@@ -86,7 +88,7 @@ std::optional<LockHolder> lockHolder(const QString& lockFile) {
     holder.pid = pid;
     holder.program = QString::fromLocal8Bit(lines.value(1).trimmed());
 #ifdef Q_OS_UNIX
-    holder.running = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    holder.running = lockHolderRuns(static_cast<pid_t>(pid));
 #else
     holder.running = true;
 #endif
