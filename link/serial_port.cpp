@@ -1,6 +1,5 @@
 #include "serial_port.h"
 
-#include "device_access.h"
 #include "failure.h"
 #include "hang_up_watch.h"
 #include "line_readout.h"
