@@ -3,6 +3,7 @@
 // closes or writes with system calls. No toolkit, no redrawing of a pressed state.
 #include "support/form1_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -66,17 +67,13 @@ int main(int argc, char* argv[]) {
     xcb_map_window(connection, window);
     xcb_flush(connection);
 
-    struct Control {
-        const char* name;
-        char letter; // 0: Open, 1: Close
-    };
-    constexpr std::array<Control, 7> controls{{{"Command1", 0},
-                                               {"Command2", 1},
-                                               {"Command3", 'F'},
-                                               {"Command4", 'B'},
-                                               {"Command5", 'L'},
-                                               {"Command6", 'R'},
-                                               {"Command7", 'S'}}};
+    // Letter 0 stands for Open, 1 for Close.
+    using Control = tessadrive::testing::DriveButton;
+    constexpr std::array<Control, 7> controls = [] {
+        std::array<Control, 7> all{{{"Command1", 0}, {"Command2", 1}}};
+        std::ranges::copy(tessadrive::testing::driveButtons, all.begin() + 2);
+        return all;
+    }();
     int line = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);

@@ -36,15 +36,9 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(button("Command2", QStringLiteral("Close")), &QPushButton::clicked,
                      [&port] { port.close(); });
-    struct Drive {
-        const char* name;
-        const char* letter;
-    };
-    for (const Drive drive :
-         {Drive{"Command3", "F"}, Drive{"Command4", "B"}, Drive{"Command5", "L"},
-          Drive{"Command6", "R"}, Drive{"Command7", "S"}}) {
-        QObject::connect(button(drive.name, QString::fromLatin1(drive.letter)),
-                         &QPushButton::clicked, [&port, drive] { port.write(drive.letter); });
+    for (const tessadrive::testing::DriveButton drive : tessadrive::testing::driveButtons) {
+        QObject::connect(button(drive.name, QString(QLatin1Char(drive.letter))),
+                         &QPushButton::clicked, [&port, drive] { port.write(&drive.letter, 1); });
     }
     window.show();
     return QApplication::exec();

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QThread>
-#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -24,12 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr std::array<std::pair<const char*, char>, 5> driveButtons{{{"Command3", 'F'},
-                                                                    {"Command4", 'B'},
-                                                                    {"Command5", 'L'},
-                                                                    {"Command6", 'R'},
-                                                                    {"Command7", 'S'}}};
 
 // One program running in its own X server, on its own line.
 class Session {
@@ -138,7 +131,7 @@ Burst burst(Session& session, int clicks) {
     session.line().discard();
     std::string expected;
     for (int click = 0; click < clicks; ++click) {
-        const auto& [control, letter] = driveButtons[static_cast<std::size_t>(click) % 5];
+        const auto& [control, letter] = testing::driveButtons[static_cast<std::size_t>(click) % 5];
         session.x().click(session.centre(control));
         expected += letter;
     }

@@ -28,6 +28,20 @@ inline constexpr std::array<ControlPlace, 10> controlPlaces{{
     {"Command7", {112, 168, 89, 41}},
 }};
 
+// The drive buttons, and the letter each one sends.
+struct DriveButton {
+    const char* name;
+    char letter;
+};
+
+inline constexpr std::array<DriveButton, 5> driveButtons{{
+    {"Command3", 'F'},
+    {"Command4", 'B'},
+    {"Command5", 'L'},
+    {"Command6", 'R'},
+    {"Command7", 'S'},
+}};
+
 inline QRect placeOf(const char* name) {
     for (const ControlPlace& place : controlPlaces) {
         if (qstrcmp(place.name, name) == 0)
