@@ -57,8 +57,7 @@ struct EmulatedBoard::Watch {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> changes; // cycle, new level
 };
 
-EmulatedBoard::EmulatedBoard(const std::string& firmware, std::vector<BoardPin> pins)
-    : pins_(std::move(pins)) {
+EmulatedBoard::EmulatedBoard(const std::string& firmware, const std::vector<BoardPin>& pins) {
     avr_global_logger_set(logToStandardError);
     elf_firmware_t program{};
     if (elf_read_firmware(firmware.c_str(), &program) != 0)
@@ -86,7 +85,7 @@ EmulatedBoard::EmulatedBoard(const std::string& firmware, std::vector<BoardPin> 
     std::uint32_t flags = 0;
     avr_ioctl(avr_, AVR_IOCTL_UART_SET_FLAGS('0'), &flags);
 
-    for (const BoardPin& pin : pins_) {
+    for (const BoardPin& pin : pins) {
         auto watch = std::make_unique<Watch>();
         watch->board = this;
         watch->irq = avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(pin.port), pin.bit);

@@ -29,7 +29,7 @@ public:
     using Duration = std::chrono::microseconds;
 
     // Throws std::runtime_error with a sentence when the program cannot be loaded.
-    EmulatedBoard(const std::string& firmware, std::vector<BoardPin> pins);
+    EmulatedBoard(const std::string& firmware, const std::vector<BoardPin>& pins);
     ~EmulatedBoard();
 
     EmulatedBoard(const EmulatedBoard&) = delete;
@@ -55,7 +55,6 @@ private:
     PinReading readingOf(const Watch& watch, std::uint64_t from, std::uint64_t to) const;
 
     avr_t* avr_ = nullptr;
-    std::vector<BoardPin> pins_;
     std::vector<std::unique_ptr<Watch>> watches_;
 };
 

@@ -15,8 +15,6 @@ struct LineState {
     bool hardwareFlowControl = false;
     bool softwareFlowControl = false;
     std::string notRaw; // the processing flags that are on, such as "OPOST ICANON", or empty
-
-    friend bool operator==(const LineState&, const LineState&) = default;
 };
 
 // Read through either side of the pseudo-terminal; empty when the system does not tell.

@@ -44,9 +44,6 @@ public:
     PtyWire(const PtyWire&) = delete;
     PtyWire& operator=(const PtyWire&) = delete;
 
-    const std::string& device() const { return device_; }
-    const std::string& link() const { return link_; }
-
     // Readable while arrivals wait to be taken.
     int readyFd() const { return ready_.get(); }
     std::vector<Arrival> take();
