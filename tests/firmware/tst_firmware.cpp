@@ -2,6 +2,7 @@
 #include "link/failure.h"
 #include "link/serial_port.h"
 #include "posix/file_descriptor.h"
+#include "support/child_process.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 
@@ -115,6 +116,26 @@ private slots:
         const std::optional<int> exitCode = board_->waitForEnd(std::chrono::seconds(5));
         QVERIFY2(exitCode == 0, qPrintable(board_->log()));
         board_.reset();
+    }
+
+    // A mistyped option stops the board before it starts, saying which one.
+    void shouldRefuseAnOptionItDoesNotKnow() {
+        const QString link = runtime_->portPath(QStringLiteral("board"));
+        QProcess board;
+        board.setProcessChannelMode(QProcess::MergedChannels);
+        const auto ending = qScopeGuard([&board] { testing::endChild(board); });
+        testing::startChild(board, QStringLiteral(TESSADRIVE_EMULATED_BOARD),
+                            QStringList{QStringLiteral("--firmware"),
+                                        firmwarePath(Firmware::AsShipped), QStringLiteral("--link"),
+                                        link} +
+                                testing::robotPinArguments() +
+                                QStringList{QStringLiteral("--bogus"), QStringLiteral("x")});
+        const bool ended = board.waitForFinished(10000);
+        const QString said = QString::fromLocal8Bit(board.readAll());
+        QVERIFY2(ended, qPrintable(said));
+        QCOMPARE(board.exitCode(), 2);
+        QVERIFY2(said.contains(QStringLiteral("--bogus is no option")), qPrintable(said));
+        QVERIFY(!QFileInfo(link).isSymLink());
     }
 
     // Every command byte moves the motors as the sketch means it; any other byte changes nothing.

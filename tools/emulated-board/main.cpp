@@ -85,7 +85,8 @@ std::optional<Options> parse(int argc, char** argv) {
             }
             options.pins.push_back(*pin);
         } else {
-            break;
+            std::cerr << "tessadrive-emulated-board: " << option << " is no option.\n" << usage;
+            return std::nullopt;
         }
     }
     if (argc % 2 == 0 || options.firmware.empty() || options.link.empty() || options.pins.empty()) {
