@@ -61,8 +61,8 @@ QString times(double ratio, const QString& of) {
     return QStringLiteral("%1x %2").arg(ratio, 0, 'f', 2).arg(of);
 }
 
-// "1000-1000, 3/3 in order": the fewest and most bytes of the runs, and the runs that delivered
-// every click in order.
+// "1000-1000 3/3": the fewest and most bytes of the runs, and the runs that delivered every
+// click in order.
 QString burstText(const BurstCondition& condition) {
     int fewest = std::numeric_limits<int>::max();
     int most = 0;
@@ -106,12 +106,10 @@ void reportStartups(Report& report, const QString& panel, int runs) {
     };
     row(
         QStringLiteral("start until the window is mapped"),
-        [](const StartupSeries& p) { return p.untilMapped.median().count(); },
-        [](double v) { return milliseconds(Duration(v)); });
+        [](const StartupSeries& p) { return p.untilMapped.median(); }, milliseconds);
     row(
         QStringLiteral("start until the window is drawn"),
-        [](const StartupSeries& p) { return p.untilDrawn.median().count(); },
-        [](double v) { return milliseconds(Duration(v)); });
+        [](const StartupSeries& p) { return p.untilDrawn.median(); }, milliseconds);
     row(
         QStringLiteral("peak resident memory"),
         [](const StartupSeries& p) { return p.peakResidentMiB.median(); }, mebibytes);
