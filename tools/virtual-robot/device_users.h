@@ -19,8 +19,8 @@ namespace tessadrive {
 // yet when its event arrives. A holder seen after a close is the next opener when its opening
 // is already queued behind the close: the panel closing and opening again at once.
 //
-// The flag a killed panel leaves (see ExclusiveRelease) and the robot's news of the panel's
-// opening and closing both come from this one watch.
+// The robot's news of the panel's opening and closing and the clearing of the exclusive flag a
+// killed panel leaves (see PtyEndpoint) both come from this one watch.
 class DeviceUsers : public QObject {
     Q_OBJECT
 
