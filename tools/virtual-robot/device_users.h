@@ -2,7 +2,6 @@
 
 #include "posix/file_descriptor.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -32,8 +31,6 @@ public:
     DeviceUsers(const DeviceUsers&) = delete;
     DeviceUsers& operator=(const DeviceUsers&) = delete;
 
-    bool inUse() const { return inUse_; }
-
     // Handles the events that have arrived so far, so that a caller can take them in order with
     // what it reads from the device itself.
     void takeEvents();
@@ -51,10 +48,9 @@ private:
     void readQueue();
     bool reopened();
 
-    QByteArray device_;
+    QString device_;
     std::deque<std::uint32_t> events_;
     FileDescriptor watch_;
-    QSocketNotifier* notifier_ = nullptr;
     bool inUse_ = false;
 };
 

@@ -17,7 +17,6 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,8 +70,8 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     connect(view_, &RobotView::wallChanged, this, &RobotWindow::showWall);
     connect(putBack_, &QPushButton::clicked, view_, &RobotView::putBack);
 
-    portsWatch_ = new PortsWatch(QFileInfo(link.path()).absolutePath(), this);
-    connect(portsWatch_, &PortsWatch::portsMayHaveChanged, this, &RobotWindow::showPort);
+    auto* portsWatch = new PortsWatch(QFileInfo(link.path()).absolutePath(), this);
+    connect(portsWatch, &PortsWatch::portsMayHaveChanged, this, &RobotWindow::showPort);
     showPort();
 }
 
