@@ -9,8 +9,8 @@
 #include "pty_endpoint.h"
 #include "robot_accessibility.h"
 #include "robot_colours.h"
-#include "robot_icon.h"
 #include "robot_view.h"
+#include "window_icon/application_icon.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -55,7 +55,7 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     , link_(link) {
     installRobotAccessibility();
     setObjectName(QStringLiteral("RobotWindow"));
-    setWindowIcon(robotIcon());
+    setWindowIcon(applicationIcon(QStringLiteral("tessadrive-virtual-robot")));
     view_ = new RobotView(this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view_, 1);
