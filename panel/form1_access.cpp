@@ -40,46 +40,50 @@ void Form1::makeAccessible() {
 
     struct ButtonUse {
         QPushButton* button;
+        QWidget* scope;
         QString does;
         QList<QKeySequence> keys;
     };
-    // Access keys work everywhere in the window, the box included, and never type their letter.
-    const QList<ButtonUse> accessKeys{
-        {Command1, tr("Opens the serial port whose number is in the box."), {Qt::ALT | Qt::Key_O}},
+    const QList<ButtonUse> uses{
+        // Access keys work in the whole window, the box included, and never type their letter.
+        {Command1,
+         this,
+         tr("Opens the serial port whose number is in the box."),
+         {Qt::ALT | Qt::Key_O}},
         {Command2,
+         this,
          tr("Closes the serial port. It sends nothing: the robot keeps its last "
             "command, so send Stop first."),
          {Qt::ALT | Qt::Key_C}},
-    };
-    // Driving keys are taken only while the drive buttons are enabled; the box keeps Left and
-    // Right for its cursor and the digits for its text. The digits are meant for the keypad, but
-    // on X11 Qt matches keypad keys to shortcuts without telling them from the others.
-    const QList<ButtonUse> drivingKeys{
+        // Driving keys are taken only while the drive buttons are enabled; the box keeps Left and
+        // Right for its cursor and the digits for its text. The digits are meant for the keypad,
+        // but on X11 Qt matches keypad keys to shortcuts without telling them from the others.
         {Command3,
+         Command3,
          tr("Sends %1: the robot drives forward.").arg(driveCommandText(DriveCommand::Forward)),
          {Qt::Key_Up, Qt::Key_8}},
         {Command4,
+         Command4,
          tr("Sends %1: the robot drives backward.").arg(driveCommandText(DriveCommand::Backward)),
          {Qt::Key_Down, Qt::Key_2}},
         {Command5,
+         Command5,
          tr("Sends %1: the robot turns left.").arg(driveCommandText(DriveCommand::Left)),
          {Qt::Key_Left, Qt::Key_4}},
         {Command6,
+         Command6,
          tr("Sends %1: the robot turns right.").arg(driveCommandText(DriveCommand::Right)),
          {Qt::Key_Right, Qt::Key_6}},
         {Command7,
+         Command7,
          tr("Sends %1: the robot stops.").arg(driveCommandText(DriveCommand::Stop)),
          {Qt::Key_Escape, Qt::Key_5}},
     };
     const auto* repeats = new KeyRepeats(this);
     // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
     addButtonKeys(Command7, Command7, {Qt::Key_Clear}, *repeats);
-    for (const auto& [button, does, keys] : accessKeys) {
-        addButtonKeys(this, button, keys, *repeats);
-        button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
-    }
-    for (const auto& [button, does, keys] : drivingKeys) {
-        addButtonKeys(button, button, keys, *repeats);
+    for (const auto& [button, scope, does, keys] : uses) {
+        addButtonKeys(scope, button, keys, *repeats);
         button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
     }
 
