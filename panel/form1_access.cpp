@@ -82,9 +82,11 @@ void Form1::makeAccessible() {
     const auto* repeats = new KeyRepeats(this);
     // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
     addButtonKeys(Command7, Command7, {Qt::Key_Clear}, *repeats);
+    QList<QKeySequence> taken;
     for (const auto& [button, scope, does, keys] : uses) {
         addButtonKeys(scope, button, keys, *repeats);
         button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
+        taken << keys;
     }
 
     // Alt+P puts the focus in the box, its text selected to be typed over.
@@ -94,12 +96,14 @@ void Form1::makeAccessible() {
         Text1->setFocus(Qt::ShortcutFocusReason);
         Text1->selectAll();
     });
-    // Any other Alt+letter or digit is taken too, so that it never lands in the box as text.
+    taken << toBox->key();
+    // Any other Alt+letter or digit is taken too, so that it never lands in the box as text. A
+    // key held twice would be ambiguous, and neither shortcut would fire.
     QList<QKeySequence> otherAltKeys;
     for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
-        const bool letterOrDigit = key <= Qt::Key_9 || key >= Qt::Key_A;
-        if (letterOrDigit && key != Qt::Key_O && key != Qt::Key_C && key != Qt::Key_P)
-            otherAltKeys << QKeySequence(Qt::ALT | Qt::Key(key));
+        const QKeySequence altKey(Qt::ALT | Qt::Key(key));
+        if ((key <= Qt::Key_9 || key >= Qt::Key_A) && !taken.contains(altKey))
+            otherAltKeys << altKey;
     }
     auto* swallowed = new QShortcut(this);
     swallowed->setKeys(otherAltKeys);
