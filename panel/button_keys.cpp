@@ -15,11 +15,10 @@ constexpr auto shownPressed = std::chrono::milliseconds(100);
 
 } // namespace
 
-QShortcut* addButtonKeys(QWidget* scope, QAbstractButton* button, const QList<QKeySequence>& keys,
-                         const KeyRepeats& repeats) {
+void addButtonKeys(QWidget* scope, QAbstractButton* button, const QList<QKeySequence>& keys,
+                   const KeyRepeats& repeats) {
     auto* shortcut = new QShortcut(scope);
     shortcut->setKeys(keys);
-    shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(false);
     // The release after the moment the button shows itself pressed; one timer per shortcut, so
     // quick presses extend it rather than release it early.
@@ -39,7 +38,6 @@ QShortcut* addButtonKeys(QWidget* scope, QAbstractButton* button, const QList<QK
                              release->start();
                          }
                      });
-    return shortcut;
 }
 
 } // namespace tessadrive

@@ -4,7 +4,6 @@
 #include <QList>
 
 class QAbstractButton;
-class QShortcut;
 class QWidget;
 
 namespace tessadrive {
@@ -17,7 +16,7 @@ class KeyRepeats;
 // keys belong to `scope`: while scope is disabled they are not taken, so the focused control gets
 // them; while the focused control wants a key itself (the box's Left and Right), it keeps it. A
 // disabled button's key does nothing.
-QShortcut* addButtonKeys(QWidget* scope, QAbstractButton* button, const QList<QKeySequence>& keys,
-                         const KeyRepeats& repeats);
+void addButtonKeys(QWidget* scope, QAbstractButton* button, const QList<QKeySequence>& keys,
+                   const KeyRepeats& repeats);
 
 } // namespace tessadrive

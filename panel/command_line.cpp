@@ -71,8 +71,9 @@ QString helpText() {
 
 QString portListText() {
     const PortNumbering numbering = PortNumbering::scan();
+    // The panel's own sentence, so that it is translated once.
     QString text = numbering.ports().isEmpty()
-                       ? QCoreApplication::translate("tessadrive::command_line",
+                       ? QCoreApplication::translate("tessadrive::port_status",
                                                      "This computer has no serial port.") +
                              QLatin1Char('\n')
                        : portTableText(portTableRows(numbering));

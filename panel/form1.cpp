@@ -1,10 +1,10 @@
 #include "form1.h"
 
-#include "application_icon.h"
 #include "busy_cursor.h"
 #include "drive_button.h"
 #include "error_report.h"
 #include "form1_accessible.h"
+#include "window_icon/application_icon.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -46,7 +46,7 @@ Form1::Form1(QWidget* parent)
     installForm1Accessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessadrive"));
-    setWindowIcon(applicationIcon());
+    setWindowIcon(applicationIcon(QStringLiteral("tessadrive")));
     createControls();
     makeAccessible();
     connectEvents();

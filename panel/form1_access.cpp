@@ -40,47 +40,53 @@ void Form1::makeAccessible() {
 
     struct ButtonUse {
         QPushButton* button;
+        QWidget* scope;
         QString does;
         QList<QKeySequence> keys;
     };
-    // Access keys work everywhere in the window, the box included, and never type their letter.
-    const QList<ButtonUse> accessKeys{
-        {Command1, tr("Opens the serial port whose number is in the box."), {Qt::ALT | Qt::Key_O}},
+    const QList<ButtonUse> uses{
+        // Access keys work in the whole window, the box included, and never type their letter.
+        {Command1,
+         this,
+         tr("Opens the serial port whose number is in the box."),
+         {Qt::ALT | Qt::Key_O}},
         {Command2,
+         this,
          tr("Closes the serial port. It sends nothing: the robot keeps its last "
             "command, so send Stop first."),
          {Qt::ALT | Qt::Key_C}},
-    };
-    // Driving keys are taken only while the drive buttons are enabled; the box keeps Left and
-    // Right for its cursor and the digits for its text. The digits are meant for the keypad, but
-    // on X11 Qt matches keypad keys to shortcuts without telling them from the others.
-    const QList<ButtonUse> drivingKeys{
+        // Driving keys are taken only while the drive buttons are enabled; the box keeps Left and
+        // Right for its cursor and the digits for its text. The digits are meant for the keypad,
+        // but on X11 Qt matches keypad keys to shortcuts without telling them from the others.
         {Command3,
+         Command3,
          tr("Sends %1: the robot drives forward.").arg(driveCommandText(DriveCommand::Forward)),
          {Qt::Key_Up, Qt::Key_8}},
         {Command4,
+         Command4,
          tr("Sends %1: the robot drives backward.").arg(driveCommandText(DriveCommand::Backward)),
          {Qt::Key_Down, Qt::Key_2}},
         {Command5,
+         Command5,
          tr("Sends %1: the robot turns left.").arg(driveCommandText(DriveCommand::Left)),
          {Qt::Key_Left, Qt::Key_4}},
         {Command6,
+         Command6,
          tr("Sends %1: the robot turns right.").arg(driveCommandText(DriveCommand::Right)),
          {Qt::Key_Right, Qt::Key_6}},
         {Command7,
+         Command7,
          tr("Sends %1: the robot stops.").arg(driveCommandText(DriveCommand::Stop)),
          {Qt::Key_Escape, Qt::Key_5}},
     };
     const auto* repeats = new KeyRepeats(this);
     // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
     addButtonKeys(Command7, Command7, {Qt::Key_Clear}, *repeats);
-    for (const auto& [button, does, keys] : accessKeys) {
-        addButtonKeys(this, button, keys, *repeats);
+    QList<QKeySequence> taken;
+    for (const auto& [button, scope, does, keys] : uses) {
+        addButtonKeys(scope, button, keys, *repeats);
         button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
-    }
-    for (const auto& [button, does, keys] : drivingKeys) {
-        addButtonKeys(button, button, keys, *repeats);
-        button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
+        taken << keys;
     }
 
     // Alt+P puts the focus in the box, its text selected to be typed over.
@@ -90,12 +96,14 @@ void Form1::makeAccessible() {
         Text1->setFocus(Qt::ShortcutFocusReason);
         Text1->selectAll();
     });
-    // Any other Alt+letter or digit is taken too, so that it never lands in the box as text.
+    taken << toBox->key();
+    // Any other Alt+letter or digit is taken too, so that it never lands in the box as text. A
+    // key held twice would be ambiguous, and neither shortcut would fire.
     QList<QKeySequence> otherAltKeys;
     for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
-        const bool letterOrDigit = key <= Qt::Key_9 || key >= Qt::Key_A;
-        if (letterOrDigit && key != Qt::Key_O && key != Qt::Key_C && key != Qt::Key_P)
-            otherAltKeys << QKeySequence(Qt::ALT | Qt::Key(key));
+        const QKeySequence altKey(Qt::ALT | Qt::Key(key));
+        if ((key <= Qt::Key_9 || key >= Qt::Key_A) && !taken.contains(altKey))
+            otherAltKeys << altKey;
     }
     auto* swallowed = new QShortcut(this);
     swallowed->setKeys(otherAltKeys);

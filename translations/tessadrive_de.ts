@@ -311,10 +311,6 @@ Mehr in „man tessadrive“.
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Dieser Computer hat keinen seriellen Port.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.

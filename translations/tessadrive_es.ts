@@ -310,10 +310,6 @@ Más en «man tessadrive».
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Este equipo no tiene ningún puerto serie.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.

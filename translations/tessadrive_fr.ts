@@ -311,10 +311,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Cet ordinateur n’a aucun port série.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une option de ce programme&#xa0;; «&#xa0;%1 --help&#xa0;» les énumère.

@@ -310,10 +310,6 @@ Altro in «man tessadrive».
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Questo computer non ha porte seriali.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: «%2» non è un’opzione di questo programma; «%1 --help» le elenca.

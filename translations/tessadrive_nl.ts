@@ -311,10 +311,6 @@ Meer in “man tessadrive”.
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Deze computer heeft geen seriële poort.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: “%2” is geen optie van dit programma; “%1 --help” somt ze op.

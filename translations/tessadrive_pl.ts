@@ -312,10 +312,6 @@ Więcej w „man tessadrive”.
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Ten komputer nie ma portu szeregowego.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.

@@ -310,10 +310,6 @@ Mais em “man tessadrive”.
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>Este computador não tem nenhuma porta serial.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.

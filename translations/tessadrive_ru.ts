@@ -312,10 +312,6 @@ More in &quot;man tessadrive&quot;.
 </translation>
     </message>
     <message>
-        <source>This computer has no serial port.</source>
-        <translation>На этом компьютере нет последовательных портов.</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
 </source>
         <translation>%1: «%2» — не параметр этой программы; «%1 --help» перечисляет их.

@@ -1,26 +1,18 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace tessadrive {
-
-namespace {
-
-const QString programCatalogues = QStringLiteral(":/i18n");
-const QString programPrefix = QStringLiteral("tessadrive_");
-
-} // namespace
 
 Translations::Translations(const QLocale& locale) {
     // LANGUAGE counts only for a real locale, as with gettext: LANG=C means untranslated.
     if (locale.language() == QLocale::C)
         return;
     if (!program_.load(locale, QStringLiteral("tessadrive"), QStringLiteral("_"),
-                       programCatalogues))
+                       QStringLiteral(":/i18n")))
         return;
-    language_ = QFileInfo(program_.filePath()).completeBaseName().mid(programPrefix.size());
+    language_ = program_.language();
     QCoreApplication::installTranslator(&program_);
 
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -229,7 +229,6 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
         // Sending is not slowed by any cursor.
-        busyDuringOpen.clear();
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(line.readExactly(1), QByteArray("F"));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

@@ -74,8 +74,7 @@ private slots:
         QTest::newRow("port label") << "Label1" << QAccessible::StaticText << "Port No."
                                     << "";
         QTest::newRow("port box") << "Text1" << QAccessible::EditableText << "Port No."
-                                  << "The port is closed. Type the number of the serial port "
-                                     "to open; this computer has no serial port.";
+                                  << "The port is closed. This computer has no serial port.";
         QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
                               << "Opens the serial port whose number is in the box. "
                                  "Key: Alt+O.";
@@ -98,12 +97,17 @@ private slots:
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, accessibleName);
         QFETCH(QString, description);
-        if (name == "Text1" && !PortNumbering::scan().ports().isEmpty())
-            description = boxDescription(); // the machine's own ports: checked below
         QAccessibleInterface* shown = accessible(control(name));
         QCOMPARE(shown->role(), role);
         QCOMPARE(shown->text(QAccessible::Name), accessibleName);
-        QCOMPARE(shown->text(QAccessible::Description), description);
+        const QString described = shown->text(QAccessible::Description);
+        // With the machine's own ports the box lists them (the list is checked below).
+        if (name == "Text1" && !PortNumbering::scan().ports().isEmpty())
+            QVERIFY2(described.startsWith("The port is closed. Type the number of the serial port "
+                                          "to open; the serial ports on this computer are: 1 "),
+                     qPrintable(described));
+        else
+            QCOMPARE(described, description);
     }
 
     void shouldRelateTheBoxAndItsLabelBothWays() {

@@ -78,8 +78,15 @@ QString ForeignRuntime::tryToOpen(const QString& link) const {
     if (!process.waitForFinished(20000))
         process.kill();
     process.waitForFinished(5000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed() +
-           QString::fromUtf8(process.readAllStandardError()).trimmed();
+    QString told = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    // A probe that said one thing and ended as if the other, or that complained, shows it.
+    const int expectedStatus = told == u"opened" ? 0 : 1;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != expectedStatus)
+        told += QStringLiteral(" (exit status %1)").arg(process.exitCode());
+    if (const QString errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        !errors.isEmpty())
+        told += u'\n' + errors;
+    return told;
 }
 
 } // namespace tessadrive::testing

@@ -32,7 +32,8 @@ public:
     // Starts the probe as the other user, with this runtime folder: port_probe <mode> <link>.
     void startProbe(QProcess& process, const QString& mode, const QString& link) const;
 
-    // Runs "port_probe try <link>" as the other user; what it said, "opened" or a sentence.
+    // Runs "port_probe try <link>" as the other user; what it said, "opened" or a sentence, with
+    // its exit status when that does not go with it and what it wrote to its error output.
     QString tryToOpen(const QString& link) const;
 
 private:

@@ -28,23 +28,16 @@ int milliseconds(std::chrono::milliseconds duration) {
     return static_cast<int>(duration.count());
 }
 
-// The environment of a machine without any display.
-QProcessEnvironment withoutDisplay() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QLatin1String(name));
-    return environment;
-}
-
 // The real virtual robot, run as a separate program; it goes when this object goes, or with the
 // test process if that dies first.
 class RobotProcess {
 public:
     enum class Session { Inherited, OwnWithoutTerminal };
 
-    explicit RobotProcess(const QStringList& arguments = {QStringLiteral("--headless")},
-                          const QProcessEnvironment& environment = withoutDisplay(),
-                          Session session = Session::Inherited) {
+    explicit RobotProcess(
+        const QStringList& arguments = {QStringLiteral("--headless")},
+        const QProcessEnvironment& environment = testing::environmentWithoutDisplay(),
+        Session session = Session::Inherited) {
         process.setProcessEnvironment(environment);
         if (session == Session::OwnWithoutTerminal)
             testing::startChildInOwnSession(process, QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT),
@@ -305,7 +298,7 @@ private slots:
     // Started from a desktop launcher, the robot may lead a session without a terminal; its
     // pseudo-terminal must not become that session's, or the panel would refuse it.
     void shouldOfferItsPortFromASessionWithoutATerminal() {
-        RobotProcess robot({QStringLiteral("--headless")}, withoutDisplay(),
+        RobotProcess robot({QStringLiteral("--headless")}, testing::environmentWithoutDisplay(),
                            RobotProcess::Session::OwnWithoutTerminal);
         QVERIFY(robot.waitUntilReady());
         SerialPort port;

@@ -151,6 +151,9 @@ private slots:
         QString declared;
         QStringList wrong;
         for (const Message& message : messagesOf(shipped, &declared)) {
+            // Not translated yet: the check of every text's translation tells those.
+            if (!message.type.isEmpty())
+                continue;
             if (placeholders(message.translation) != placeholders(message.source))
                 wrong << described(message) + QStringLiteral(" -> \"") +
                              message.translation.left(70) + u'"';

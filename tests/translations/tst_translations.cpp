@@ -108,13 +108,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
     }
 
-    QWidget* control(const char* name) const {
-        auto* found = panel_->form.findChild<QWidget*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
     // Types `text` into the box, clicks Open and returns what the panel said.
     QString sentenceAfterOpenWith(const QString& text) {
         panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(text);
@@ -157,7 +150,7 @@ private slots:
         QCOMPARE(translations_->language(), language);
         QStringList shown;
         for (const char* name : captionedControls)
-            shown << textOf(control(name));
+            shown << textOf(panel_->control(name));
         QCOMPARE(shown, captions);
         QCOMPARE(panel_->form.windowTitle(), "Tessadrive");
     }
@@ -245,7 +238,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, name);
         showPanelIn(locale);
-        const QWidget* shown = control(qPrintable(name));
+        const QWidget* shown = panel_->control(name);
         QCOMPARE(shown->geometry(), testing::placeOf(qPrintable(name)));
         const QFontMetrics metrics(shown->font());
         const QString text = textOf(shown);

@@ -17,17 +17,18 @@ namespace tessadrive {
 
 DeviceUsers::DeviceUsers(const QString& device, QObject* parent)
     : QObject(parent)
-    , device_(QFile::encodeName(device))
+    , device_(device)
     , watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (!watch_.isValid() ||
-        ::inotify_add_watch(watch_.get(), device_.constData(), IN_OPEN | IN_CLOSE) < 0)
+        ::inotify_add_watch(watch_.get(), QFile::encodeName(device_).constData(),
+                            IN_OPEN | IN_CLOSE) < 0)
         throw Failure(QCoreApplication::translate(
                           "tessadrive::DeviceUsers",
                           "The virtual robot cannot watch its device %1 for the panel's opening "
                           "and closing: %2.")
                           .arg(device, systemError(errno)));
-    notifier_ = new QSocketNotifier(watch_.get(), QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &DeviceUsers::takeEvents);
+    auto* notifier = new QSocketNotifier(watch_.get(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &DeviceUsers::takeEvents);
 }
 
 DeviceUsers::~DeviceUsers() = default;
@@ -69,7 +70,7 @@ bool DeviceUsers::reopened() {
 }
 
 bool DeviceUsers::othersHoldIt() const {
-    return !otherUsers(QFile::decodeName(device_)).isEmpty();
+    return !otherUsers(device_).isEmpty();
 }
 
 } // namespace tessadrive

@@ -2,7 +2,6 @@
 
 #include "posix/file_descriptor.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -19,8 +18,8 @@ namespace tessadrive {
 // yet when its event arrives. A holder seen after a close is the next opener when its opening
 // is already queued behind the close: the panel closing and opening again at once.
 //
-// The flag a killed panel leaves (see ExclusiveRelease) and the robot's news of the panel's
-// opening and closing both come from this one watch.
+// The robot's news of the panel's opening and closing and the clearing of the exclusive flag a
+// killed panel leaves (see PtyEndpoint) both come from this one watch.
 class DeviceUsers : public QObject {
     Q_OBJECT
 
@@ -31,8 +30,6 @@ public:
 
     DeviceUsers(const DeviceUsers&) = delete;
     DeviceUsers& operator=(const DeviceUsers&) = delete;
-
-    bool inUse() const { return inUse_; }
 
     // Handles the events that have arrived so far, so that a caller can take them in order with
     // what it reads from the device itself.
@@ -51,10 +48,9 @@ private:
     void readQueue();
     bool reopened();
 
-    QByteArray device_;
+    QString device_;
     std::deque<std::uint32_t> events_;
     FileDescriptor watch_;
-    QSocketNotifier* notifier_ = nullptr;
     bool inUse_ = false;
 };
 

@@ -77,11 +77,16 @@ Pose advance(const Pose& pose, DriveCommand command, double seconds) {
     return pose;
 }
 
+bool standsStill(const Pose& pose, DriveCommand command) {
+    // Any step, however small, that leaves the pose as it is.
+    return advance(pose, command, 1e-3) == pose;
+}
+
 std::optional<Wall> wallPushedAgainst(const Pose& pose, DriveCommand command) {
     if (command != DriveCommand::Forward && command != DriveCommand::Backward)
         return std::nullopt;
-    // Any step, however small, that leaves the pose as it is means a wall is in the way.
-    if (!(advance(pose, command, 1e-3) == pose))
+    // Driving and standing still means a wall is in the way.
+    if (!standsStill(pose, command))
         return std::nullopt;
     const double direction = command == DriveCommand::Forward ? 1.0 : -1.0;
     const double stepX = direction * std::cos(pose.heading);

@@ -32,6 +32,9 @@ struct Pose {
 // cannot move returns exactly the pose it was given, so callers can tell that it stands still.
 Pose advance(const Pose& pose, DriveCommand command, double seconds);
 
+// Stopped, or pushing against a wall: the pose stays as it is until the next command.
+bool standsStill(const Pose& pose, DriveCommand command);
+
 enum class Wall { Left, Right, Bottom, Top };
 
 // The wall the robot pushes against while `command` holds, if it does: it drives forward or

@@ -28,7 +28,6 @@ public:
     PortsWatch& operator=(const PortsWatch&) = delete;
 
     bool watchesDevices() const { return deviceEvents_.isValid(); }
-    bool watchesFolder() const { return folderEvents_.isValid(); }
 
 signals:
     void portsMayHaveChanged();

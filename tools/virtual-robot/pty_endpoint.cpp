@@ -1,7 +1,6 @@
 #include "pty_endpoint.h"
 
 #include "device_users.h"
-#include "exclusive_release.h"
 #include "link/failure.h"
 #include "link/line_readout.h"
 #include "posix/uucp_lock.h"
@@ -16,7 +15,6 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <vector>
 
 namespace tessadrive {
 
@@ -100,7 +98,7 @@ PtyEndpoint::PtyEndpoint(QObject* parent)
     settling_.setInterval(settlingMilliseconds);
     connect(&settling_, &QTimer::timeout, this, &PtyEndpoint::catchUp);
 
-    exclusiveRelease_ = std::make_unique<ExclusiveRelease>(*users_, slave);
+    connect(users_, &DeviceUsers::closed, this, [slave] { ::ioctl(slave, TIOCNXCL); });
     notifier_ = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &PtyEndpoint::readAvailable);
 }

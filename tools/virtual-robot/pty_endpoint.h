@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTime>
 #include <QTimer>
-#include <memory>
 #include <optional>
 
 class QSocketNotifier;
@@ -15,7 +14,6 @@ class QSocketNotifier;
 namespace tessadrive {
 
 class DeviceUsers;
-class ExclusiveRelease;
 
 // The robot's end of a pseudo-terminal (the master); the other side is the slave, the device the
 // panel opens as its serial port.
@@ -26,8 +24,9 @@ class ExclusiveRelease;
 // - It holds the other side open itself. Otherwise, whenever the panel has closed the port, the
 //   master reports a hang-up without end, and waiting for bytes would keep a core busy; held
 //   open, the device lets the panel close and reopen it any number of times. Holding it open
-//   also keeps the exclusive flag a killed panel set, so that flag is cleared when the last other
-//   user of the device has gone (see ExclusiveRelease).
+//   also keeps the exclusive flag (TIOCEXCL) that serial programs set when they open a port and
+//   clear when they close it: one that was killed leaves it set, and then only root could open
+//   the port. So the flag is cleared when the last other user of the device has gone.
 // - Bytes are read as they arrive, never polled. The master is in packet mode and the line has
 //   EXTPROC set, so each change of the line settings wakes it too: the settings are reported
 //   as soon as the other side sets them, once a short settling time has passed (opening a serial
@@ -73,7 +72,6 @@ private:
 
     FileDescriptor master_;
     FileDescriptor otherSide_;
-    std::unique_ptr<ExclusiveRelease> exclusiveRelease_;
     QString device_;
     DeviceUsers* users_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;

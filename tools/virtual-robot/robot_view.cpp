@@ -23,11 +23,6 @@ constexpr double gridSpacing = 0.5;     // metres
 constexpr int margin = 12;              // pixels around the floor
 constexpr double wallSignWidth = 6;     // pixels
 
-// Stopped, or pushing against a wall: the pose stays as it is until the next command.
-bool standsStill(const motion::Pose& pose, DriveCommand command) {
-    return motion::advance(pose, command, 1e-3) == pose;
-}
-
 QString translated(const char* text) {
     return QCoreApplication::translate("tessadrive::RobotView", text);
 }
@@ -112,7 +107,7 @@ void RobotView::putBack() {
 }
 
 void RobotView::settle() {
-    if (standsStill(pose_, command_)) {
+    if (motion::standsStill(pose_, command_)) {
         frames_.stop();
     } else if (!frames_.isActive()) {
         sinceLastMove_.start();

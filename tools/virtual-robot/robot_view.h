@@ -35,7 +35,6 @@ public:
     DriveCommand command() const { return command_; }
     motion::Pose pose() const { return pose_; }
     const std::deque<QPointF>& trail() const { return trail_; }
-    std::optional<motion::Wall> wall() const { return wall_; }
     bool isAnimating() const { return frames_.isActive(); }
 
     QSize sizeHint() const override;

@@ -9,15 +9,14 @@
 #include "pty_endpoint.h"
 #include "robot_accessibility.h"
 #include "robot_colours.h"
-#include "robot_icon.h"
 #include "robot_view.h"
+#include "window_icon/application_icon.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,7 +55,7 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     , link_(link) {
     installRobotAccessibility();
     setObjectName(QStringLiteral("RobotWindow"));
-    setWindowIcon(robotIcon());
+    setWindowIcon(applicationIcon(QStringLiteral("tessadrive-virtual-robot")));
     view_ = new RobotView(this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view_, 1);
@@ -71,8 +70,8 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     connect(view_, &RobotView::wallChanged, this, &RobotWindow::showWall);
     connect(putBack_, &QPushButton::clicked, view_, &RobotView::putBack);
 
-    portsWatch_ = new PortsWatch(QFileInfo(link.path()).absolutePath(), this);
-    connect(portsWatch_, &PortsWatch::portsMayHaveChanged, this, &RobotWindow::showPort);
+    auto* portsWatch = new PortsWatch(QFileInfo(link.path()).absolutePath(), this);
+    connect(portsWatch, &PortsWatch::portsMayHaveChanged, this, &RobotWindow::showPort);
     showPort();
 }
 

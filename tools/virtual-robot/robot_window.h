@@ -1,6 +1,5 @@
 #pragma once
 
-#include "link/drive_command.h"
 #include "link/line_settings.h"
 #include "motion_model.h"
 
@@ -15,7 +14,6 @@ class QPushButton;
 namespace tessadrive {
 
 class PortLink;
-class PortsWatch;
 class PtyEndpoint;
 class RobotView;
 
@@ -49,7 +47,6 @@ private:
 
     const PtyEndpoint& line_;
     const PortLink& link_;
-    PortsWatch* portsWatch_ = nullptr;
     RobotView* view_ = nullptr;
     QLabel* portNumber_ = nullptr;
     QLabel* portHint_ = nullptr;

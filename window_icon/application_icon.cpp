@@ -113,16 +113,16 @@ std::optional<IconPixels> readIconPixels(const QString& path, QSize size) {
 
 } // namespace
 
-QIcon applicationIcon() {
+QIcon applicationIcon(const QString& name) {
     QList<IconPixels> sizes;
     // Folders named NxN, one a size; a name filter here would compile a regular expression.
     QDirIterator folders(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString file = QLatin1Char('/') + name + QStringLiteral(".indexed");
     while (folders.hasNext()) {
         const QString folder = folders.next();
         const QStringList sides = folder.section(QLatin1Char('/'), -1).split(QLatin1Char('x'));
         const QSize size(sides.value(0).toInt(), sides.value(1).toInt());
-        if (std::optional<IconPixels> icon =
-                readIconPixels(folder + QStringLiteral("/tessadrive.indexed"), size))
+        if (std::optional<IconPixels> icon = readIconPixels(folder + file, size))
             sizes.append(std::move(*icon));
     }
     std::sort(sizes.begin(), sizes.end(), [](const IconPixels& left, const IconPixels& right) {
