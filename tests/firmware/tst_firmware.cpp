@@ -134,7 +134,7 @@ private slots:
         const QString said = QString::fromLocal8Bit(board.readAll());
         QVERIFY2(ended, qPrintable(said));
         QCOMPARE(board.exitCode(), 2);
-        QVERIFY2(said.contains(QStringLiteral("--bogus is no option")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("unknown option \"--bogus\"")), qPrintable(said));
         QVERIFY(!QFileInfo(link).isSymLink());
     }
 

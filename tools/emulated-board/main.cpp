@@ -85,7 +85,8 @@ std::optional<Options> parse(int argc, char** argv) {
             }
             options.pins.push_back(*pin);
         } else {
-            std::cerr << "tessadrive-emulated-board: " << option << " is no option.\n" << usage;
+            std::cerr << "tessadrive-emulated-board: unknown option \"" << option << "\".\n"
+                      << usage;
             return std::nullopt;
         }
     }
