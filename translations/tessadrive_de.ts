@@ -43,10 +43,6 @@
         <translation>Port-Nr.</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Steuert einen Roboter über eine serielle Leitung: Öffnen Sie seinen Port und senden Sie dann Fahrbefehle.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Sendet %1: der Roboter hält an.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Steuert einen Roboter über eine serielle Leitung.</translation>
     </message>
 </context>
 <context>
@@ -629,18 +629,6 @@ Mehr in „man tessadrive“.
         <source>Serial ports: %1</source>
         <translation>Serielle Ports: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Port %1, %2, ist mit %3 geöffnet.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Der Port ist geschlossen. Dieser Computer hat keinen seriellen Port.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -648,12 +636,45 @@ Mehr in „man tessadrive“.
             <numerusform>Serielle Ports: %1 und %Ln weitere</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weiterer.</numerusform>
-            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weitere.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtueller Port %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>USB-seriell %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>USB-Modem %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>Bluetooth-seriell %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>serielle Schnittstelle %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Nummer des seriellen Ports; Port %1 ist verschwunden: verbinden Sie ihn wieder, dann schließen und öffnen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Nummer des seriellen Ports; Port %1 ist geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Nummer des zu öffnenden seriellen Ports; kein Port ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port geschlossen.</translation>
     </message>
 </context>
 <context>

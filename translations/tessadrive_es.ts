@@ -43,10 +43,6 @@
         <translation>Puerto</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Conduce un robot por una línea serie: abra su puerto y luego envíe órdenes de conducción.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre el puerto serie cuyo número está en el cuadro.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Envía %1: el robot se detiene.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Controla un robot por una línea serie.</translation>
     </message>
 </context>
 <context>
@@ -628,18 +628,6 @@ Más en «man tessadrive».
         <source>Serial ports: %1</source>
         <translation>Puertos serie: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>El puerto %1, %2, está abierto a %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>El puerto está cerrado. Este equipo no tiene ningún puerto serie.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -647,12 +635,45 @@ Más en «man tessadrive».
             <numerusform>Puertos serie: %1 y %Ln más</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
-            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtual %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>serie USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>módem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>serie Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>línea serie %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Número del puerto serie; el puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Número del puerto serie; el puerto %1 está abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Número del puerto serie que se abrirá; no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Puerto %1 abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Puerto cerrado.</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@
         <translation>N° port</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Pilote un robot par une liaison série&#xa0;: ouvrez son port, puis envoyez des commandes de conduite.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Ouvre le port série dont le numéro figure dans le champ.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Envoie %1&#xa0;: le robot s’arrête.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Pilote un robot par une liaison série.</translation>
     </message>
 </context>
 <context>
@@ -629,18 +629,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <source>Serial ports: %1</source>
         <translation>Ports série&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Le port %1, %2, est ouvert en %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Le port est fermé. Cet ordinateur n’a aucun port série.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -648,12 +636,45 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
             <numerusform>Ports série&#xa0;: %1, et %Ln autres</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autre.</numerusform>
-            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autres.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtuel %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>série USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>série Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>ligne série %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numéro du port série ; le port %1 a disparu : rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numéro du port série ; le port %1 est ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numéro du port série à ouvrir ; aucun port n’est ouvert.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port fermé.</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@
         <translation>N. porta</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Guida un robot tramite una linea seriale: apri la sua porta, poi invia i comandi di guida.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Apre la porta seriale il cui numero è nella casella.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Invia %1: il robot si ferma.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Guida un robot attraverso una linea seriale.</translation>
     </message>
 </context>
 <context>
@@ -628,18 +628,6 @@ Altro in «man tessadrive».
         <source>Serial ports: %1</source>
         <translation>Porte seriali: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>La porta %1, %2, è aperta a %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>La porta è chiusa. Questo computer non ha porte seriali.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -647,12 +635,45 @@ Altro in «man tessadrive».
             <numerusform>Porte seriali: %1 e altre %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1 e %Ln altra.</numerusform>
-            <numerusform>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1 e altre %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtuale %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>seriale USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>seriale Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>linea seriale %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numero della porta seriale; la porta %1 è scomparsa: ricollegala, poi chiudila e riaprila.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numero della porta seriale; la porta %1 è aperta: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numero della porta seriale da aprire; nessuna porta è aperta.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Porta %1 aperta: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Porta chiusa.</translation>
     </message>
 </context>
 <context>

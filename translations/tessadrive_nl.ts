@@ -43,10 +43,6 @@
         <translation>Poortnr.</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Bestuurt een robot via een seriële lijn: open de poort en verstuur dan rijopdrachten.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Opent de seriële poort waarvan het nummer in het vak staat.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Verstuurt %1: de robot stopt.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Bestuurt een robot via een seriële lijn.</translation>
     </message>
 </context>
 <context>
@@ -629,18 +629,6 @@ Meer in “man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Seriële poorten: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Poort %1, %2, is open op %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>De poort is gesloten. Deze computer heeft geen seriële poort.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -648,12 +636,45 @@ Meer in “man tessadrive”.
             <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1 en nog %Ln.</numerusform>
-            <numerusform>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1 en nog %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtueel %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>USB-serieel %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>USB-modem %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>Bluetooth-serieel %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>seriële lijn %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Nummer van de seriële poort; poort %1 is open: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Nummer van de seriële poort die u wilt openen; er is geen poort open.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Poort %1 open: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Poort gesloten.</translation>
     </message>
 </context>
 <context>

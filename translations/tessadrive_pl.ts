@@ -43,10 +43,6 @@
         <translation>Nr portu</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Steruje robotem przez łącze szeregowe: otwórz jego port, a potem wysyłaj polecenia jazdy.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Wysyła %1: robot się zatrzymuje.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Steruje robotem przez łącze szeregowe.</translation>
     </message>
 </context>
 <context>
@@ -630,18 +630,6 @@ Więcej w „man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Porty szeregowe: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Port %1, %2, jest otwarty z ustawieniami %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Port jest zamknięty. Ten komputer nie ma portu szeregowego.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -650,13 +638,45 @@ Więcej w „man tessadrive”.
             <numerusform>Porty szeregowe: %1 i %Ln innych</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inny.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inne.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln innych.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>wirtualny %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>szeregowy USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>szeregowy Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>łącze szeregowe %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numer portu szeregowego; port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numer portu szeregowego; port %1 jest otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numer portu szeregowego do otwarcia; żaden port nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port zamknięty.</translation>
     </message>
 </context>
 <context>

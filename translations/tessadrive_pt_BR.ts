@@ -43,10 +43,6 @@
         <translation>Nº porta</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Conduz um robô por uma linha serial: abra a porta dele e depois envie comandos de condução.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Envia %1: o robô para.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Controla um robô por uma linha serial.</translation>
     </message>
 </context>
 <context>
@@ -628,18 +628,6 @@ Mais em “man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Portas seriais: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>A porta %1, %2, está aberta em %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>A porta está fechada. Este computador não tem nenhuma porta serial.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -647,12 +635,45 @@ Mais em “man tessadrive”.
             <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
-            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtual %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>serial USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>serial Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>linha serial %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Número da porta serial; a porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Número da porta serial; a porta %1 está aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Número da porta serial a abrir; nenhuma porta está aberta.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Porta %1 aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Porta fechada.</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@
         <translation>Порт</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Управляет роботом по последовательной линии: откройте его порт, затем отправляйте команды движения.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Открывает последовательный порт, номер которого указан в поле.</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Отправляет %1: робот останавливается.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Управляет роботом по последовательной линии.</translation>
     </message>
 </context>
 <context>
@@ -630,18 +630,6 @@ More in &quot;man tessadrive&quot;.
         <source>Serial ports: %1</source>
         <translation>Последовательные порты: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Порт %1, %2, открыт с параметрами %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Порт закрыт. На этом компьютере нет последовательных портов.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -650,13 +638,45 @@ More in &quot;man tessadrive&quot;.
             <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
-            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
-            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>виртуальный %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>USB-последовательный %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>USB-модем %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>последовательный Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>последовательная линия %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Номер последовательного порта; порт %1 пропал: подключите его снова, затем закройте и откройте.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Номер последовательного порта; порт %1 открыт: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Номер последовательного порта для открытия; ни один порт не открыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Порт %1 открыт: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Порт закрыт.</translation>
     </message>
 </context>
 <context>
