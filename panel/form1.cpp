@@ -72,7 +72,8 @@ void Form1::createControls() {
     Command6 = place<DriveButton>(this, "Command6", tr("Right"), {208, 168, 89, 41});
     Command7 = place<DriveButton>(this, "Command7", tr("Stop"), {112, 168, 89, 41});
     Text1 = place<QLineEdit>(this, "Text1", QStringLiteral("4"), {104, 64, 33, 33});
-    Label2 = place<HeadingLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"), {16, 16, 281, 41});
+    Label2 = place<HeadingLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"),
+                                 {16, 16, 281, 41});
     Label1 = place<QLabel>(this, "Label1", tr("Port No."), {24, 64, 89, 25});
 
     const QFont font = textFont();
