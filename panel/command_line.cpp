@@ -2,6 +2,7 @@
 
 #include "link/port_numbering.h"
 #include "link/port_table.h"
+#include "link/shown_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -44,8 +45,9 @@ bool startsWithOneOf(const QString& option, const auto& prefixes) {
 }
 
 QString programName() {
+    // Whoever started the program chose this name; it goes to a terminal.
     const QString name = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
-    return name.isEmpty() ? QStringLiteral("tessadrive") : name;
+    return name.isEmpty() ? QStringLiteral("tessadrive") : shownText(name);
 }
 
 QString helpText() {
@@ -77,8 +79,9 @@ QString portListText() {
                                                      "This computer has no serial port.") +
                              QLatin1Char('\n')
                        : portTableText(portTableRows(numbering));
+    // The note names folders, which may hold anything but a slash.
     if (!numbering.virtualFolderNote().isEmpty())
-        text += numbering.virtualFolderNote() + QLatin1Char('\n');
+        text += shownText(numbering.virtualFolderNote()) + QLatin1Char('\n');
     return text;
 }
 
@@ -132,7 +135,7 @@ int answerCommandLine(const CommandLineRequest& request) {
                                    "tessadrive::command_line",
                                    "%1: \"%2\" is not an option of this program; \"%1 --help\" "
                                    "lists them.\n")
-                                   .arg(programName(), request.refusedArgument);
+                                   .arg(programName(), shownText(request.refusedArgument));
         return 2;
     case CommandLineRequest::Action::ShowPanel:
         break;
