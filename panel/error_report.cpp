@@ -23,9 +23,10 @@ void report(QWidget* window, const QString& sentence) {
 
 } // namespace
 
-void runReported(QWidget* window, const std::function<void()>& handler) {
+bool runReported(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const Failure& failure) {
         report(window, failure.sentence());
     } catch (const std::bad_alloc&) {
@@ -37,6 +38,7 @@ void runReported(QWidget* window, const std::function<void()>& handler) {
                QCoreApplication::translate("tessadrive::error_report", "Something went wrong: %1.")
                    .arg(QString::fromLocal8Bit(unexpected.what())));
     }
+    return false;
 }
 
 } // namespace tessadrive

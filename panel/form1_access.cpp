@@ -5,6 +5,7 @@
 #include "link/drive_command.h"
 #include "port_list_tooltip.h"
 #include "port_status_text.h"
+#include "spoken_notice/spoken_notice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ QString keysSentence(const QList<QKeySequence>& keys) {
 
 void Form1::makeAccessible() {
     setAccessibleDescription(tr("Drives a robot over a serial line."));
+    notice_ = new SpokenNotice(this);
     describePort();
     // A device that goes away between clicks is said at once, not at the next click.
     connect(&MSComm1, &SerialPort::lost, this, &Form1::describePort);

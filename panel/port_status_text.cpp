@@ -23,9 +23,15 @@ QString portListText() {
 }
 
 QString spokenName(const NumberedPort& port) {
-    if (port.isVirtual)
-        return QCoreApplication::translate("tessadrive::port_status", "virtual %1")
-            .arg(QFileInfo(port.link).fileName());
+    if (port.isVirtual) {
+        // "virtual-robot" is said "virtual robot", "robot" "virtual robot" too.
+        QString name = QFileInfo(port.link).fileName();
+        name.replace(QLatin1Char('-'), QLatin1Char(' '))
+            .replace(QLatin1Char('_'), QLatin1Char(' '));
+        if (name.startsWith(QLatin1String("virtual"), Qt::CaseInsensitive))
+            return name;
+        return QCoreApplication::translate("tessadrive::port_status", "virtual %1").arg(name);
+    }
     // A path read aloud is a string of slashes; the kinds of Linux devices have names people use.
     static const QRegularExpression linuxDevice(
         QStringLiteral("^/dev/(ttyUSB|ttyACM|ttyS|rfcomm)(\\d+)$"));

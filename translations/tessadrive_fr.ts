@@ -654,19 +654,19 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numéro du port série ; le port %1 a disparu : rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+        <translation>Numéro du port série&#xa0;; le port %1 a disparu&#xa0;: rebranchez-le, puis fermez-le et rouvrez-le.</translation>
     </message>
     <message>
         <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numéro du port série ; le port %1 est ouvert : %2.</translation>
+        <translation>Numéro du port série&#xa0;; le port %1 est ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numéro du port série à ouvrir ; aucun port n’est ouvert.</translation>
+        <translation>Numéro du port série à ouvrir&#xa0;; aucun port n’est ouvert.</translation>
     </message>
     <message>
         <source>Port %1 open: %2.</source>
-        <translation>Port %1 ouvert : %2.</translation>
+        <translation>Port %1 ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>

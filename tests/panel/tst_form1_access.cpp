@@ -1,4 +1,7 @@
+#include "link/numbered_port.h"
 #include "link/serial_port.h"
+#include "panel/port_status_text.h"
+#include "spoken_notice/spoken_notice.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
@@ -8,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -176,6 +180,75 @@ private slots:
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(boxDescription(), closed);
+    }
+
+    // What a press did is said wherever the focus is, once, in a short sentence; a failure
+    // says nothing here, since its report speaks.
+    void shouldSayWhatEachPressDid() {
+        QSignalSpy said(panel_->form.findChild<SpokenNotice*>(), &SpokenNotice::said);
+        auto* box = panel_->control<QLineEdit>("Text1");
+        box->setText("0");
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(said.size(), 0);
+
+        testing::PseudoTerminal line;
+        panel_->openPortOf(line, "virtual-robot");
+        const QString number = box->text();
+        for (int index = 3; index <= 7; ++index)
+            QTest::mouseClick(panel_->button(index), Qt::LeftButton);
+        QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QStringList sentences;
+        for (const QList<QVariant>& arguments : said)
+            sentences << arguments.first().toString();
+        QCOMPARE(sentences,
+                 (QStringList{QStringLiteral("Port %1 open: virtual robot.").arg(number), "Forward",
+                              "Backward", "Left", "Right", "Stop", "Port closed."}));
+    }
+
+    void shouldSayDevicesAsPeopleSayThem_data() {
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("USB adapter") << "/dev/ttyUSB0"
+                                     << ""
+                                     << "USB serial 0";
+        QTest::newRow("Arduino") << "/dev/ttyACM12"
+                                 << ""
+                                 << "USB modem 12";
+        QTest::newRow("Bluetooth") << "/dev/rfcomm1"
+                                   << ""
+                                   << "Bluetooth serial 1";
+        QTest::newRow("built-in") << "/dev/ttyS0"
+                                  << ""
+                                  << "serial line 0";
+        QTest::newRow("other device") << "/dev/cu.usbserial-1410"
+                                      << ""
+                                      << "cu.usbserial-1410";
+        QTest::newRow("Windows") << "COM3"
+                                 << ""
+                                 << "COM3";
+        QTest::newRow("virtual port") << "/run/x/ports/robot"
+                                      << "/run/x/ports/robot"
+                                      << "virtual robot";
+        QTest::newRow("virtual robot's port") << "/run/x/ports/virtual-robot"
+                                              << "/run/x/ports/virtual-robot"
+                                              << "virtual robot";
+        QTest::newRow("virtual port of two words") << "/run/x/ports/arm_left"
+                                                   << "/run/x/ports/arm_left"
+                                                   << "virtual arm left";
+    }
+    void shouldSayDevicesAsPeopleSayThem() {
+        QFETCH(QString, shownName);
+        QFETCH(QString, link);
+        QFETCH(QString, spoken);
+        NumberedPort port;
+        port.number = 1;
+        port.shownName = shownName;
+        port.link = link;
+        port.isVirtual = !link.isEmpty();
+        QCOMPARE(port_status::spokenName(port), spoken);
     }
 
     // Once the device has gone, the box no longer says the port is open, before any click.
