@@ -1,5 +1,7 @@
 #include "terminal_text.h"
 
+#include "link/shown_text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -52,8 +54,9 @@ QString wrappedLine(const QString& line, qsizetype columns) {
 } // namespace
 
 QString programName(const QString& fallback) {
+    // Whoever started the program chose this name; it goes to a terminal.
     const QString name = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
-    return name.isEmpty() ? fallback : name;
+    return name.isEmpty() ? fallback : shownText(name);
 }
 
 QString wrappedForTerminal(const QString& text, qsizetype columns) {
@@ -67,7 +70,7 @@ QString refusalOfArgument(const QString& program, const QString& argument) {
     return QCoreApplication::translate(
                "tessadrive::command_line",
                "%1: \"%2\" is not an option of this program; \"%1 --help\" lists them.\n")
-        .arg(program, argument);
+        .arg(program, shownText(argument));
 }
 
 } // namespace tessadrive

@@ -7,8 +7,8 @@ namespace tessadrive {
 // The columns a terminal has unless it was made wider.
 inline constexpr qsizetype terminalColumns = 80;
 
-// The file name the program was started by, as a user types it: `fallback` when there is none.
-// Needs a QCoreApplication.
+// The file name the program was started by, as a user types it, with control characters as
+// escapes: `fallback` when there is none. Needs a QCoreApplication.
 QString programName(const QString& fallback);
 
 // `text` with each line longer than `columns` broken at spaces. Translations come as whole
@@ -18,7 +18,7 @@ QString programName(const QString& fallback);
 QString wrappedForTerminal(const QString& text, qsizetype columns = terminalColumns);
 
 // The one sentence, with its line end, that both programs answer an argument they do not take
-// with, on standard error.
+// with, on standard error; the argument with control characters as escapes.
 QString refusalOfArgument(const QString& program, const QString& argument);
 
 } // namespace tessadrive

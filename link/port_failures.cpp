@@ -4,6 +4,7 @@
 #include "sentence_number.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tessadrive::port_failures {
@@ -96,6 +97,13 @@ bool hasOtherUsers(const QString& device) {
 #endif
 }
 
+// Qt takes its lock file before it opens the device and removes it when the opening fails, so a
+// lock file after a refused opening is another program's.
+bool hasLockFile(const QString& device) {
+    const QString lockFile = lockFilePath(device);
+    return !lockFile.isEmpty() && QFileInfo::exists(lockFile);
+}
+
 QString locked(int number, const QString& device) {
     const QString lockFile = lockFilePath(device);
     const auto holder = lockHolder(lockFile);
@@ -141,7 +149,8 @@ QString openRefused(int number, const QString& device, bool isVirtual,
     case QSerialPort::PermissionError:
         if (writeDenied(device))
             return permissionDenied(number, device);
-        if (systemText.contains(u"locking"))
+        // Qt's words for this are translated in some languages: the lock file itself tells.
+        if (hasLockFile(device))
             return locked(number, device);
         if (!hasOtherUsers(device))
             return markedExclusive(number, device, isVirtual);

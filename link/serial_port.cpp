@@ -21,9 +21,9 @@ SerialPort::SerialPort(QObject* parent)
     connect(port_, &QSerialPort::errorOccurred, this, &SerialPort::onError);
 }
 
+// Quitting right after Stop is what users are told to do: the last byte must leave as at Close.
 SerialPort::~SerialPort() {
-    hangUpWatch_.reset();
-    port_->close();
+    close();
 }
 
 void SerialPort::setSettings(const QString& text) {

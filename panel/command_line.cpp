@@ -4,6 +4,7 @@
 #include "command_line/terminal_text.h"
 #include "link/port_numbering.h"
 #include "link/port_table.h"
+#include "link/shown_text.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -45,8 +46,9 @@ QString portListText() {
                                                      "This computer has no serial port.") +
                              QLatin1Char('\n')
                        : portTableText(portTableRows(numbering));
+    // The note names folders, which may hold anything but a slash.
     if (!numbering.virtualFolderNote().isEmpty())
-        text += numbering.virtualFolderNote() + QLatin1Char('\n');
+        text += shownText(numbering.virtualFolderNote()) + QLatin1Char('\n');
     return text;
 }
 

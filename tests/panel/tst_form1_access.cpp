@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 using namespace tessadrive;
@@ -35,7 +36,15 @@ private:
         const QPoint inside = widget->rect().center();
         QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
         QCoreApplication::sendEvent(widget, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (!QToolTip::isVisible())
+            return {};
+        // What the tooltip shows, read as its label reads it.
+        const QString text = QToolTip::text();
+        if (!Qt::mightBeRichText(text))
+            return text;
+        QTextDocument shown;
+        shown.setHtml(text);
+        return shown.toPlainText();
     }
     // The list the "no such port" error gives, provoked as a user would.
     QString listOfTheError() {
@@ -172,15 +181,20 @@ private slots:
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("otherLinks");
-        QTest::newRow("port box") << "Text1" << 0;
-        QTest::newRow("Open") << "Command1" << 0;
-        QTest::newRow("more ports than a screenful") << "Text1" << 40;
+        QTest::addColumn<QString>("linkName");
+        QTest::newRow("port box") << "Text1" << 0 << "robot";
+        QTest::newRow("Open") << "Command1" << 0 << "robot";
+        QTest::newRow("more ports than a screenful") << "Text1" << 40 << "robot";
+        // A link that anyone may name must not forge a line of the list.
+        QTest::newRow("markup in a link's name")
+            << "Text1" << 0 << "x<br><br>7 \\dev\\ttyUSB0 (Arduino Uno)<br><font size=6 color=red>";
     }
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes() {
         QFETCH(QString, name);
         QFETCH(int, otherLinks);
+        QFETCH(QString, linkName);
         testing::PseudoTerminal first;
-        panel_->runtime.linkPort("robot", first.device());
+        panel_->runtime.linkPort(linkName, first.device());
         for (int link = 0; link < otherLinks; ++link)
             panel_->runtime.linkPort(QStringLiteral("other-%1").arg(link), "/nonexistent");
         const QString before = toolTipOver(name);
@@ -189,6 +203,8 @@ private slots:
             QVERIFY2(before.endsWith(" more"), qPrintable(before));
             return;
         }
+        QVERIFY2(before.contains(QStringLiteral("(virtual port %1)").arg(linkName)),
+                 qPrintable(before));
 
         // A link that appears is in the next tooltip.
         testing::PseudoTerminal second;

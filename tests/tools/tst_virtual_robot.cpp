@@ -522,6 +522,10 @@ private slots:
             << QStringList{"robot"} << 2 << "^$" << refusal("robot");
         QTest::newRow("a word after --headless")
             << QStringList{"--headless", "4"} << 2 << "^$" << refusal("4");
+        // What goes to the terminal sets no title and no colour there.
+        QTest::newRow("an unknown option with escape sequences")
+            << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << 2 << "^$"
+            << refusal("--\\u001b]0;owned\\u0007\\u001b[31m\\n");
         QTest::newRow("an unknown option after help")
             << QStringList{"--help", "-x"} << 2 << "^$" << refusal("-x");
         QTest::newRow("an unknown option after Qt's")

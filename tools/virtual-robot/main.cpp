@@ -65,11 +65,15 @@ int main(int argc, char* argv[]) {
         return QCoreApplication::exec();
     } catch (const tessadrive::Failure& failure) {
         QTextStream(stderr) << failure.sentence() << Qt::endl;
-        if (window)
-            QMessageBox::critical(nullptr,
-                                  QCoreApplication::translate("tessadrive::virtual_robot",
-                                                              "Tessadrive virtual robot"),
-                                  failure.sentence());
+        if (window) {
+            // The sentence names folders and devices: plain text, never markup.
+            QMessageBox box(QMessageBox::Critical,
+                            QCoreApplication::translate("tessadrive::virtual_robot",
+                                                        "Tessadrive virtual robot"),
+                            failure.sentence(), QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
         return 1;
     }
 }
