@@ -43,10 +43,6 @@
         <translation>N° port</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Pilote un robot par une liaison série&#xa0;: ouvrez son port, puis envoyez des commandes de conduite.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Ouvre le port série dont le numéro figure dans le champ.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envoie %1&#xa0;: le robot s’arrête.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Pilote un robot par une liaison série.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Le robot virtuel n’a pas pu créer le dossier des ports virtuels %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Le panneau n’y trouverait pas le robot virtuel.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Le robot virtuel n’a pas pu lier son périphérique %1 sous le nom %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>Le dossier des ports virtuels %1 n’a plus de nom libre pour le robot virtuel&#xa0;: supprimez les liens qui n’y servent plus.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Le panneau n’y trouverait pas le robot virtuel.</translation>
     </message>
 </context>
 <context>
@@ -426,19 +427,6 @@ Plus d’informations dans « man tessadrive ».
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>le port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Vous n’avez pas le droit d’ouvrir %1&#xa0;: demandez l’accès au périphérique à l’administrateur de l’ordinateur.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Vous n’avez pas le droit d’ouvrir %1&#xa0;: il appartient au groupe «&#xa0;%2&#xa0;». Rejoignez-le avec «&#xa0;sudo usermod -aG %2 $USER&#xa0;», puis fermez la session et rouvrez-la.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>processus %1</translation>
     </message>
@@ -447,44 +435,8 @@ Plus d’informations dans « man tessadrive ».
         <translation>%1, processus %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 est utilisé par un autre programme (%2)&#xa0;: fermez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 est verrouillé par un programme terminé qui a laissé derrière lui son fichier de verrou %2&#xa0;: supprimez ce fichier («&#xa0;sudo rm %2&#xa0;»), puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 est utilisé par un autre programme, ou un programme terminé a laissé le fichier de verrou %2&#xa0;: fermez l’autre programme ou supprimez ce fichier, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 n’existe plus&#xa0;: rebranchez le périphérique, puis cliquez sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 est utilisé par un autre programme&#xa0;: fermez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 n’a pas pu être ouvert&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers un périphérique qui n’est pas un terminal. Supprimez le lien ou faites-le pointer vers un périphérique terminal.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 a disparu alors qu’il était ouvert&#xa0;: le câble a été débranché ou le programme qui le fournissait s’est terminé. Rebranchez-le, puis cliquez sur «&#xa0;Fermer&#xa0;» et «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Le port %1 n’est pas ouvert&#xa0;: cliquez d’abord sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 est déjà ouvert.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -499,52 +451,8 @@ Plus d’informations dans « man tessadrive ».
         <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas être envoyé sous la forme d’un seul octet.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Vous n’avez pas le droit d’ouvrir %1&#xa0;: c’est le terminal d’un autre utilisateur, pas un port série. Saisissez plutôt le numéro du port de votre robot.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 est encore marqué pour un usage exclusif par un programme terminé, et aucun programme ne l’a ouvert&#xa0;: redémarrez le programme qui propose le port, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 est encore marqué pour un usage exclusif par un programme terminé, et aucun programme ne l’a ouvert&#xa0;: débranchez le périphérique et rebranchez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 n’a pas accepté les paramètres de ligne %2&#xa0;: il fonctionne en %3, le périphérique ne peut donc pas fonctionner avec les paramètres demandés.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers /dev/tty, le terminal de n’importe quel programme qui l’ouvre. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers /dev/ptmx, qui crée un nouveau pseudo-terminal que rien ne lit. Faites pointer le lien vers le périphérique que propose un programme de robot, par exemple /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 n’est pas le port d’un robot&#xa0;: c’est le terminal d’une session en cours (%2, processus %3), et le panneau n’écrit jamais dans un terminal que quelqu’un utilise. Si le programme qui proposait le port s’est terminé, supprimez son lien %4.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 ne peut pas être utilisé&#xa0;: son lien passe par un dossier où vous n’avez pas le droit d’entrer. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>Le dossier des ports virtuels %1 ne peut pas être lu, aucun de ses ports n’est donc compté&#xa0;: rendez %2 lisible pour vous avec «&#xa0;chmod 700 %2&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 n’a pas accepté la commande «&#xa0;%2&#xa0;» en %3&#xa0;ms, elle n’a donc pas été envoyée, et les commandes précédentes qui attendaient encore sur la ligne ont été abandonnées avec elle, pour qu’aucune n’arrive en retard&#xa0;: le périphérique ne lit pas. Vérifiez le robot, puis réessayez.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -573,6 +481,94 @@ Plus d’informations dans « man tessadrive ».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Le port %1 (%2) a disparu&#xa0;: le programme qui le proposait s’est terminé. Relancez-le ou choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: il appartient au groupe «&#xa0;%3&#xa0;». Rejoignez ce groupe avec «&#xa0;sudo usermod -aG %3 $USER&#xa0;», puis fermez votre session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: c’est le terminal d’un autre utilisateur, pas un port série. Saisissez plutôt le numéro du port de votre robot.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: demandez l’accès au périphérique à l’administrateur de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: redémarrez le programme qui propose le port, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: débranchez le périphérique et rebranchez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme (%3)&#xa0;: fermez ce programme, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Le port %1 (%2) est verrouillé par un programme terminé qui a laissé son fichier de verrouillage %3&#xa0;: supprimez ce fichier («&#xa0;sudo rm %3&#xa0;»), puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme, ou un programme terminé a laissé le fichier de verrouillage %3&#xa0;: fermez l’autre programme ou supprimez ce fichier, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Le port %1 (%2) n’existe plus&#xa0;: rebranchez le périphérique, puis cliquez sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme&#xa0;: fermez ce programme, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Le port %1 (%2) n’a pas pu être ouvert&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Le port %1 (%2) n’a pas accepté les paramètres de ligne %3&#xa0;: il fonctionne en %4, le périphérique ne peut donc pas fonctionner avec les paramètres demandés.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers un périphérique qui n’est pas un terminal. Supprimez le lien ou faites-le pointer vers un périphérique terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers /dev/tty, le terminal de n’importe quel programme qui l’ouvre. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers /dev/ptmx, qui crée un nouveau pseudo-terminal que rien ne lit. Faites pointer le lien vers le périphérique que propose un programme de robot, par exemple /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
+        <translation>Le port %1 (%2) n’est pas le port d’un robot&#xa0;: c’est le terminal d’une session en cours (%3, processus %4), et le panneau n’écrit jamais dans un terminal que quelqu’un utilise. Si le programme qui proposait le port s’est terminé, supprimez son lien %5.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Le port %1 (%2) ne peut pas être utilisé&#xa0;: son lien passe par un dossier où vous n’avez pas le droit d’entrer. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Le port %1 (%2) a disparu alors qu’il était ouvert&#xa0;: le câble a été débranché ou le programme qui le fournissait s’est terminé. Rebranchez-le, puis cliquez sur «&#xa0;Fermer&#xa0;» et «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Le port %1 (%2) n’a pas accepté la commande «&#xa0;%3&#xa0;» en %4&#xa0;ms, elle n’a donc pas été envoyée, et les commandes précédentes qui attendaient encore sur la ligne ont été abandonnées avec elle, pour qu’aucune n’arrive en retard&#xa0;: le périphérique ne lit pas. Vérifiez le robot, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Le port %1 (%2) est déjà ouvert.</translation>
     </message>
 </context>
 <context>
@@ -620,18 +616,6 @@ Plus d’informations dans « man tessadrive ».
         <source>Serial ports: %1</source>
         <translation>Ports série&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Le port %1, %2, est ouvert en %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Le port est fermé. Cet ordinateur n’a aucun port série.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -639,12 +623,45 @@ Plus d’informations dans « man tessadrive ».
             <numerusform>Ports série&#xa0;: %1, et %Ln autres</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autre.</numerusform>
-            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autres.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtuel %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>série USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>série Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>ligne série %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numéro du port série ; le port %1 a disparu : rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numéro du port série ; le port %1 est ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numéro du port série à ouvrir ; aucun port n’est ouvert.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port fermé.</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@
         <translation>Nr portu</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Steruje robotem przez łącze szeregowe: otwórz jego port, a potem wysyłaj polecenia jazdy.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Wysyła %1: robot się zatrzymuje.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Steruje robotem przez łącze szeregowe.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Wirtualny robot nie mógł utworzyć folderu portów wirtualnych %1: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Panel nie znalazłby tam wirtualnego robota.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Wirtualny robot nie mógł dowiązać swojego urządzenia %1 jako %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>W folderze portów wirtualnych %1 nie ma wolnej nazwy dla wirtualnego robota: usuń dowiązania, które nie są już używane.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Panel nie znalazłby tam wirtualnego robota.</translation>
     </message>
 </context>
 <context>
@@ -427,19 +428,6 @@ Więcej w „man tessadrive”.
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Nie możesz otworzyć %1: poproś administratora komputera o dostęp do urządzenia.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Nie możesz otworzyć %1: należy on do grupy „%2”. Dołącz do niej poleceniem „sudo usermod -aG %2 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>proces %1</translation>
     </message>
@@ -448,44 +436,8 @@ Więcej w „man tessadrive”.
         <translation>%1, proces %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 jest używany przez inny program (%2): zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 jest zablokowany przez program, który się zakończył i pozostawił plik blokady %2: usuń ten plik („sudo rm %2”), a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 jest używany przez inny program albo zakończony program pozostawił plik blokady %2: zamknij tamten program lub usuń ten plik, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 już nie istnieje: podłącz urządzenie ponownie, a potem kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 jest używany przez inny program: zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 nie mógł zostać otwarty: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie, które nie jest terminalem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 zniknął, gdy był otwarty: odłączono kabel albo zakończył się program, który go udostępniał. Podłącz go ponownie, a potem kliknij „Zamknij” i „Otwórz”.</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Port %1 nie jest otwarty: najpierw kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 jest już otwarty.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -500,52 +452,8 @@ Więcej w „man tessadrive”.
         <translation>Znaku „%1” nie można wysłać jako jednego bajtu.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Nie możesz otworzyć %1: to terminal innego użytkownika, a nie port szeregowy. Wpisz zamiast tego numer portu swojego robota.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, i żaden program go nie otworzył: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, i żaden program go nie otworzył: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 nie przyjął ustawień linii %2: działa z ustawieniami %3, więc urządzenie nie może pracować z żądanymi ustawieniami.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/tty, terminal dowolnego programu, który go otworzy. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/ptmx, który tworzy nowy pseudoterminal, z którego nic nie czyta. Skieruj dowiązanie na urządzenie udostępniane przez program robota, na przykład /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
-    </message>
-    <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 nie jest portem robota: to terminal używanej sesji (%2, proces %3), a panel nigdy nie pisze do terminala, którego ktoś używa. Jeśli program, który udostępnił port, zakończył działanie, usuń jego dowiązanie %4.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>Folderu portów wirtualnych %1 nie można odczytać, więc żaden z jego portów nie jest liczony: nadaj sobie prawo odczytu %2 poleceniem „chmod 700 %2”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 nie przyjął polecenia „%2” w ciągu %3 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -574,6 +482,94 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Port %1 (%2) zniknął: program, który go udostępniał, zakończył działanie. Uruchom go ponownie albo wybierz inny port.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Nie masz uprawnień do otwarcia portu %1 (%2): port należy do grupy „%3”. Dołącz do niej poleceniem „sudo usermod -aG %3 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Nie masz uprawnień do otwarcia portu %1 (%2): to terminal innego użytkownika, a nie port szeregowy. Wpisz zamiast tego numer portu swojego robota.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Nie masz uprawnień do otwarcia portu %1 (%2): poproś administratora komputera o dostęp do urządzenia.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez inny program (%3): zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Port %1 (%2) jest zablokowany przez program, który się zakończył i pozostawił plik blokady %3: usuń ten plik („sudo rm %3”), a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez inny program albo zakończony program pozostawił plik blokady %3: zamknij tamten program lub usuń ten plik, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Portu %1 (%2) już nie ma: podłącz urządzenie ponownie, a potem kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez inny program: zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Nie udało się otworzyć portu %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Port %1 (%2) nie przyjął ustawień linii %3: działa z ustawieniami %4, więc urządzenie nie może pracować z żądanymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie, które nie jest terminalem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/tty, terminal dowolnego programu, który go otworzy. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/ptmx, który tworzy nowy pseudoterminal, z którego nic nie czyta. Skieruj dowiązanie na urządzenie udostępniane przez program robota, na przykład /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
+        <translation>Port %1 (%2) nie jest portem robota: to terminal używanej sesji (%3, proces %4), a panel nigdy nie pisze do terminala, którego ktoś używa. Jeśli program, który udostępnił port, zakończył działanie, usuń jego dowiązanie %5.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Port %1 (%2) zniknął, gdy był otwarty: odłączono kabel albo zakończył się program, który go udostępniał. Podłącz go ponownie, a potem kliknij „Zamknij” i „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Port %1 (%2) jest już otwarty.</translation>
     </message>
 </context>
 <context>
@@ -621,18 +617,6 @@ Więcej w „man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Porty szeregowe: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Port %1, %2, jest otwarty z ustawieniami %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Port jest zamknięty. Ten komputer nie ma portu szeregowego.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -641,13 +625,45 @@ Więcej w „man tessadrive”.
             <numerusform>Porty szeregowe: %1 i %Ln innych</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inny.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inne.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln innych.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>wirtualny %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>szeregowy USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>szeregowy Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>łącze szeregowe %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numer portu szeregowego; port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numer portu szeregowego; port %1 jest otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numer portu szeregowego do otwarcia; żaden port nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port zamknięty.</translation>
     </message>
 </context>
 <context>
