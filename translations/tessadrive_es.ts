@@ -86,10 +86,6 @@
         <translation>Puerto</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Conduce un robot por una línea serie: abra su puerto y luego envíe órdenes de conducción.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre el puerto serie cuyo número está en el cuadro.</translation>
     </message>
@@ -124,6 +120,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Envía %1: el robot se detiene.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Controla un robot por una línea serie.</translation>
     </message>
 </context>
 <context>
@@ -320,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -338,11 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del
-puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante»,
-«Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1.
-«Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic
-en «Parar» antes de «Cerrar».
+Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante», «Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1. «Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic en «Parar» antes de «Cerrar».
 
 Opciones:
   --list-ports   Mostrar los puertos serie tal como el panel los numera ahora.
@@ -351,12 +349,6 @@ Opciones:
 
 Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
 Más en «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
 </translation>
     </message>
 </context>
@@ -667,18 +659,6 @@ Más en «man tessadrive».
         <source>Serial ports: %1</source>
         <translation>Puertos serie: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>El puerto %1, %2, está abierto a %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>El puerto está cerrado. Este equipo no tiene ningún puerto serie.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -686,12 +666,45 @@ Más en «man tessadrive».
             <numerusform>Puertos serie: %1 y %Ln más</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
-            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtual %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>serie USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>módem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>serie Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>línea serie %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Número del puerto serie; el puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Número del puerto serie; el puerto %1 está abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Número del puerto serie que se abrirá; no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Puerto %1 abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Puerto cerrado.</translation>
     </message>
 </context>
 <context>
@@ -755,67 +768,54 @@ Más en «man tessadrive».
         <translation>Robot virtual de Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>El robot virtual de Tessadrive: pruebe el panel sin hardware y vea lo que envía.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Crea un pseudoterminal y lo enlaza en la carpeta de puertos virtuales
-($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, o virtual-robot-2, -3, ... si ese
-nombre está ocupado; si una ejecución anterior terminó de forma anómala y dejó un enlace,
-lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la
-salida estándar y en su ventana:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+El robot virtual de Tessadrive: pruebe el panel sin hardware y vea lo que envía.
+
+Crea un pseudoterminal y lo enlaza en la carpeta de puertos virtuales ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, o virtual-robot-2, -3, ... si ese nombre está ocupado; si una ejecución anterior terminó de forma anómala y dejó un enlace, lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la salida estándar y en su ventana:
   Robot virtual listo en el puerto N (DISPOSITIVO)
 Escriba N en el cuadro «Puerto» del panel y haga clic en «Abrir».
 
-Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas:
-F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene
-hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
+Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas: F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
 
-Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro,
-con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el
-punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan
-puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su
-hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija,
-con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
+Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro, con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija, con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
 
-Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el
-panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
+Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
 
-Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana,
-Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante»,
-«12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la
-configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita
-pantalla.</translation>
+Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana, Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.
+
+Opciones:
+  --headless     Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante», «12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita pantalla.
+  -h, --help     Mostrar este texto.
+  -v, --version  Mostrar la versión.
+
+Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
+Más en «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>

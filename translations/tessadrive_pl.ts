@@ -86,10 +86,6 @@
         <translation>Nr portu</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Steruje robotem przez łącze szeregowe: otwórz jego port, a potem wysyłaj polecenia jazdy.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
@@ -124,6 +120,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Wysyła %1: robot się zatrzymuje.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Steruje robotem przez łącze szeregowe.</translation>
     </message>
 </context>
 <context>
@@ -321,13 +321,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -339,12 +341,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Użycie: %1 [--list-ports | --help | --version]
 
-Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego
-w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”,
-„W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością
-9600 bit/s, 8N1.
-„Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie
-polecenie: kliknij „Stop” przed „Zamknij”.
+Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”, „W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością 9600 bit/s, 8N1. „Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie polecenie: kliknij „Stop” przed „Zamknij”.
 
 Opcje:
   --list-ports   Wypisz porty szeregowe tak, jak panel je teraz numeruje.
@@ -353,12 +350,6 @@ Opcje:
 
 Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
 Więcej w „man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
 </translation>
     </message>
 </context>
@@ -669,18 +660,6 @@ Więcej w „man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Porty szeregowe: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Port %1, %2, jest otwarty z ustawieniami %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Port jest zamknięty. Ten komputer nie ma portu szeregowego.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -689,13 +668,45 @@ Więcej w „man tessadrive”.
             <numerusform>Porty szeregowe: %1 i %Ln innych</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inny.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inne.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln innych.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>wirtualny %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>szeregowy USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>szeregowy Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>łącze szeregowe %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numer portu szeregowego; port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numer portu szeregowego; port %1 jest otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numer portu szeregowego do otwarcia; żaden port nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port zamknięty.</translation>
     </message>
 </context>
 <context>
@@ -759,66 +770,54 @@ Więcej w „man tessadrive”.
         <translation>Wirtualny robot Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych
-($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy
-ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które
-zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go
-najpierw, na standardowym wyjściu i w swoim oknie:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Użycie: %1 [--headless | --help | --version]
+
+Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
 Wpisz N w polu „Nr portu” panelu i kliknij „Otwórz”.
 
-Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach:
-F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje
-do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
+Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha
-ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze
-aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty
-port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy
-tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy
-robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
 
-Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel
-zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
+Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 
-Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C,
-SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”,
-„12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień
-linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
+Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C, SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.
+
+Opcje:
+  --headless     Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”, „12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.
+  -h, --help     Pokaż ten tekst.
+  -v, --version  Pokaż wersję.
+
+Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
+Więcej w „man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

@@ -86,10 +86,6 @@
         <translation>Nº porta</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Conduz um robô por uma linha serial: abra a porta dele e depois envie comandos de condução.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
@@ -124,6 +120,10 @@
     <message>
         <source>Sends %1: the robot stops.</source>
         <translation>Envia %1: o robô para.</translation>
+    </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Controla um robô por uma linha serial.</translation>
     </message>
 </context>
 <context>
@@ -320,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -338,11 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da
-porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”,
-“Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1.
-“Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em
-“Parar” antes de “Fechar”.
+Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”, “Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1. “Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em “Parar” antes de “Fechar”.
 
 Opções:
   --list-ports   Mostra as portas seriais como o painel as numera agora.
@@ -351,12 +349,6 @@ Opções:
 
 As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
 Mais em “man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
 </translation>
     </message>
 </context>
@@ -667,18 +659,6 @@ Mais em “man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Portas seriais: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>A porta %1, %2, está aberta em %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>A porta está fechada. Este computador não tem nenhuma porta serial.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -686,12 +666,45 @@ Mais em “man tessadrive”.
             <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
-            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtual %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>serial USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>serial Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>linha serial %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Número da porta serial; a porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Número da porta serial; a porta %1 está aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Número da porta serial a abrir; nenhuma porta está aberta.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Porta %1 aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Porta fechada.</translation>
     </message>
 </context>
 <context>
@@ -755,67 +768,54 @@ Mais em “man tessadrive”.
         <translation>Robô virtual do Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais
-($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando
-esse nome já está em uso; um link deixado por uma execução anterior que morreu é
-reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na
-saída padrão e na janela dele:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e na janela dele:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Nº porta” do painel e clique em “Abrir”.
 
-Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda
-para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo.
-Qualquer outro byte é mostrado em hexadecimal e ignorado.
+Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo. Qualquer outro byte é mostrado em hexadecimal e ignorado.
 
-A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele,
-com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no
-início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se
-o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes
-chegaram e as configurações de linha assim que o painel as define, com um aviso quando
-não são 9600 8N1, com as quais um robô real leria lixo.
+A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele, com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes chegaram e as configurações de linha assim que o painel as define, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
 
-Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel
-fecha a porta (ou termina) enquanto o robô se move, ele avisa.
+Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel fecha a porta (ou termina) enquanto o robô se move, ele avisa.
 
-Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele,
-Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
-“12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das
-configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não
-precisa de tela.</translation>
+Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele, Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.
+
+Opções:
+  --headless     Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”, “12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não precisa de tela.
+  -h, --help     Mostra este texto.
+  -v, --version  Mostra a versão.
+
+As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+Mais em “man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>
