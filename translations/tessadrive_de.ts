@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Hilfe zu den Befehlszeilenoptionen zeigen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Hilfe einschließlich der Qt-eigenen Optionen zeigen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Die Version zeigen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -277,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,12 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Aufruf: %1 [--list-ports | --help | --version]
 
-Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie
-die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“
-und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick
-sendet einen Buchstaben mit 9600 Bit/s, 8N1.
-„Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl:
-Klicken Sie vor „Schließen“ auf „Stopp“.
+Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“ und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick sendet einen Buchstaben mit 9600 Bit/s, 8N1. „Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl: Klicken Sie vor „Schließen“ auf „Stopp“.
 
 Optionen:
   --list-ports   Die seriellen Ports so ausgeben, wie das Bedienfeld sie jetzt nummeriert.
@@ -309,12 +349,6 @@ Optionen:
 
 Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
 Mehr in „man tessadrive“.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.
 </translation>
     </message>
 </context>
@@ -701,6 +735,33 @@ Mehr in „man tessadrive“.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er ist kein Ordner. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er ist ein symbolischer Link, den jeder, der ihn angelegt hat, woandershin zeigen lassen kann. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er gehört einem anderen Benutzer. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Andere Benutzer dürfen ihn verwenden. Machen Sie ihn mit „chmod 700 %1“ privat.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er ist die Wurzel des Dateisystems. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Es gibt keinen Laufzeitordner für virtuelle Ports. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -734,69 +795,54 @@ Mehr in „man tessadrive“.
         <translation>Virtueller Tessadrive-Roboter</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Der virtuelle Roboter von Tessadrive: Probieren Sie das Bedienfeld ohne Hardware aus und
-sehen Sie, was es sendet.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Er legt ein Pseudo-Terminal an und verknüpft es im Ordner für virtuelle Ports
-($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, oder als virtual-robot-2, -3, ...,
-wenn der Name vergeben ist; eine Verknüpfung, die ein abgestürzter früherer Lauf
-hinterlassen hat, wird übernommen. Er zählt seine Portnummer wie das Bedienfeld und nennt
-sie zuerst, auf der Standardausgabe und in seinem Fenster:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Aufruf: %1 [--headless | --help | --version]
+
+Der virtuelle Roboter von Tessadrive: Probieren Sie das Bedienfeld ohne Hardware aus und sehen Sie, was es sendet.
+
+Er legt ein Pseudo-Terminal an und verknüpft es im Ordner für virtuelle Ports ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, oder als virtual-robot-2, -3, ..., wenn der Name vergeben ist; eine Verknüpfung, die ein abgestürzter früherer Lauf hinterlassen hat, wird übernommen. Er zählt seine Portnummer wie das Bedienfeld und nennt sie zuerst, auf der Standardausgabe und in seinem Fenster:
   Virtueller Roboter bereit an Port N (GERÄT)
 Geben Sie N in das Feld „Port-Nr.“ des Bedienfelds ein und klicken Sie auf „Öffnen“.
 
-Er liest, was das Bedienfeld sendet, wie es die Firmware eines kleinen zweirädrigen
-Roboters tut: F fährt vorwärts, B rückwärts, L und R drehen auf der Stelle, S hält an, und
-ein Befehl gilt bis zum nächsten. Jedes andere Byte wird hexadezimal gezeigt und ignoriert.
+Er liest, was das Bedienfeld sendet, wie es die Firmware eines kleinen zweirädrigen Roboters tut: F fährt vorwärts, B rückwärts, L und R drehen auf der Stelle, S hält an, und ein Befehl gilt bis zum nächsten. Jedes andere Byte wird hexadezimal gezeigt und ignoriert.
 
-Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, mit
-einem Schild, wenn er gegen eine Wand drückt, und „Zurücksetzen“, um ihn wieder an den
-Anfang zu stellen; die Portnummer, die stimmt, auch wenn serielle Ports und Verknüpfungen
-kommen und gehen; ob das Bedienfeld den Port geöffnet hat; die letzten Befehle mit ihren
-Zeiten, wie viele Bytes angekommen sind, und die Leitungseinstellungen, sobald das
-Bedienfeld sie setzt, mit einer Warnung, wenn sie nicht 9600 8N1 sind, bei denen ein
-echter Roboter nur Datenmüll lesen würde.
+Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, mit einem Schild, wenn er gegen eine Wand drückt, und „Zurücksetzen“, um ihn wieder an den Anfang zu stellen; die Portnummer, die stimmt, auch wenn serielle Ports und Verknüpfungen kommen und gehen; ob das Bedienfeld den Port geöffnet hat; die letzten Befehle mit ihren Zeiten, wie viele Bytes angekommen sind, und die Leitungseinstellungen, sobald das Bedienfeld sie setzt, mit einer Warnung, wenn sie nicht 9600 8N1 sind, bei denen ein echter Roboter nur Datenmüll lesen würde.
 
-Das Schließen des Ports sendet nichts, der Roboter behält also seinen letzten Befehl;
-schließt das Bedienfeld den Port (oder endet), während der Roboter fährt, sagt er es.
+Das Schließen des Ports sendet nichts, der Roboter behält also seinen letzten Befehl; schließt das Bedienfeld den Port (oder endet), während der Roboter fährt, sagt er es.
 
-Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet. Das Schließen
-seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“,
-„12:00:01.300 0x41 ignoriert“), jedes Öffnen und Schließen des Ports und jede Änderung der
-Leitungseinstellungen, mit der Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests;
-braucht keine Anzeige.</translation>
+Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet. Das Schließen seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.
+
+Optionen:
+  --headless     Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“, „12:00:01.300 0x41 ignoriert“), jedes Öffnen und Schließen des Ports und jede Änderung der Leitungseinstellungen, mit der Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests; braucht keine Anzeige.
+  -h, --help     Diesen Text zeigen.
+  -v, --version  Die Version zeigen.
+
+Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
+Mehr in „man tessadrive-virtual-robot“.
+</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostrar la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostrar la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado tras «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -277,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,11 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del
-puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante»,
-«Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1.
-«Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic
-en «Parar» antes de «Cerrar».
+Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante», «Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1. «Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic en «Parar» antes de «Cerrar».
 
 Opciones:
   --list-ports   Mostrar los puertos serie tal como el panel los numera ahora.
@@ -308,12 +349,6 @@ Opciones:
 
 Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
 Más en «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
 </translation>
     </message>
 </context>
@@ -700,6 +735,33 @@ Más en «man tessadrive».
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: no es una carpeta. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede apuntar a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: pertenece a otro usuario. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: otros usuarios pueden usarla. Hágala privada con «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es la raíz del sistema de archivos. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>No hay carpeta de ejecución para puertos virtuales. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -733,67 +795,54 @@ Más en «man tessadrive».
         <translation>Robot virtual de Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>El robot virtual de Tessadrive: pruebe el panel sin hardware y vea lo que envía.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Crea un pseudoterminal y lo enlaza en la carpeta de puertos virtuales
-($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, o virtual-robot-2, -3, ... si ese
-nombre está ocupado; si una ejecución anterior terminó de forma anómala y dejó un enlace,
-lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la
-salida estándar y en su ventana:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+El robot virtual de Tessadrive: pruebe el panel sin hardware y vea lo que envía.
+
+Crea un pseudoterminal y lo enlaza en la carpeta de puertos virtuales ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, o virtual-robot-2, -3, ... si ese nombre está ocupado; si una ejecución anterior terminó de forma anómala y dejó un enlace, lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la salida estándar y en su ventana:
   Robot virtual listo en el puerto N (DISPOSITIVO)
 Escriba N en el cuadro «Puerto» del panel y haga clic en «Abrir».
 
-Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas:
-F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene
-hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
+Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas: F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
 
-Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro,
-con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el
-punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan
-puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su
-hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija,
-con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
+Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro, con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija, con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
 
-Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el
-panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
+Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
 
-Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana,
-Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante»,
-«12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la
-configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita
-pantalla.</translation>
+Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana, Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.
+
+Opciones:
+  --headless     Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante», «12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita pantalla.
+  -h, --help     Mostrar este texto.
+  -v, --version  Mostrar la versión.
+
+Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
+Más en «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>

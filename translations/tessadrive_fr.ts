@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -277,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une option de ce programme&#xa0;; «&#xa0;%1 --help&#xa0;» les énumère.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -293,28 +338,17 @@ Options:
 Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
 More in &quot;man tessadrive&quot;.
 </source>
-        <translation>Utilisation&#xa0;: %1 [--list-ports | --help | --version]
+        <translation>Utilisation : %1 [--list-ports | --help | --version]
 
-Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro
-du port série dans le champ «&#xa0;N° port&#xa0;», cliquez sur «&#xa0;Ouvrir&#xa0;» et pilotez avec
-«&#xa0;Avancer&#xa0;», «&#xa0;Reculer&#xa0;», «&#xa0;Gauche&#xa0;», «&#xa0;Droite&#xa0;» et «&#xa0;Arrêt&#xa0;»&#xa0;: chaque clic envoie une
-lettre à 9600&#xa0;bit/s, 8N1.
-«&#xa0;Fermer&#xa0;» et quitter n’envoient rien, le robot garde donc sa dernière commande&#xa0;:
-cliquez sur «&#xa0;Arrêt&#xa0;» avant «&#xa0;Fermer&#xa0;».
+Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro du port série dans le champ « N° port », cliquez sur « Ouvrir » et pilotez avec « Avancer », « Reculer », « Gauche », « Droite » et « Arrêt » : chaque clic envoie une lettre à 9600 bit/s, 8N1. « Fermer » et quitter n’envoient rien, le robot garde donc sa dernière commande : cliquez sur « Arrêt » avant « Fermer ».
 
-Options&#xa0;:
+Options :
   --list-ports   Afficher les ports série tels que le panneau les numérote maintenant.
   -h, --help     Afficher ce texte.
   -v, --version  Afficher la version.
 
 Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
-Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une option de ce programme&#xa0;; «&#xa0;%1 --help&#xa0;» les énumère.
+Plus d’informations dans « man tessadrive ».
 </translation>
     </message>
 </context>
@@ -701,6 +735,33 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: ce n’est pas un dossier. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est un lien symbolique, que quiconque l’a créé peut faire pointer ailleurs. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: il appartient à un autre utilisateur. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: d’autres utilisateurs peuvent s’en servir. Rendez-le privé avec «&#xa0;chmod 700 %1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est la racine du système de fichiers. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Il n’y a pas de dossier d’exécution pour les ports virtuels. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -734,68 +795,54 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Robot virtuel Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Le robot virtuel de Tessadrive&#xa0;: essayez le panneau sans matériel et voyez ce qu’il envoie.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Il crée un pseudo-terminal et le lie dans le dossier des ports virtuels
-($XDG_RUNTIME_DIR/tessadrive/ports) sous le nom virtual-robot, ou virtual-robot-2, -3, ...
-si ce nom est pris&#xa0;; un lien laissé par une exécution précédente qui s’est interrompue est
-repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la
-sortie standard et dans sa fenêtre&#xa0;:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Utilisation : %1 [--headless | --help | --version]
+
+Le robot virtuel de Tessadrive : essayez le panneau sans matériel et voyez ce qu’il envoie.
+
+Il crée un pseudo-terminal et le lie dans le dossier des ports virtuels ($XDG_RUNTIME_DIR/tessadrive/ports) sous le nom virtual-robot, ou virtual-robot-2, -3, ... si ce nom est pris ; un lien laissé par une exécution précédente qui s’est interrompue est repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la sortie standard et dans sa fenêtre :
   Robot virtuel prêt sur le port N (PÉRIPHÉRIQUE)
-Saisissez N dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;».
+Saisissez N dans le champ « N° port » du panneau et cliquez sur « Ouvrir ».
 
-Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux
-roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure
-jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
+Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux roues : F avance, B recule, L et R tournent sur place, S arrête, et une commande dure jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
 
-Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un
-panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le
-numéro de port, tenu à jour quand des ports série et des liens apparaissent et
-disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure,
-le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec
-un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des
-données incohérentes.
+Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un panneau quand il pousse contre un mur, et « Replacer » pour le remettre au départ ; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent ; si le panneau a ouvert le port ; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1 : un vrai robot ne lirait alors que des données incohérentes.
 
-Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau
-ferme le port (ou se termine) pendant que le robot roule, il le signale.
+Fermer le port n’envoie rien, le robot garde donc sa dernière commande ; quand le panneau ferme le port (ou se termine) pendant que le robot roule, il le signale.
 
-Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre,
-Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;»,
-«&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des
-paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les
-tests&#xa0;; sans affichage.</translation>
+Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
+
+Options :
+  --headless     Sans fenêtre : affiche chaque octet sur une ligne avec son heure (« 12:00:01.234 F Avancer », « 12:00:01.300 0x41 ignoré »), chaque ouverture et fermeture du port, et chaque changement des paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests ; sans affichage.
+  -h, --help     Afficher ce texte.
+  -v, --version  Afficher la version.
+
+Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
+Plus d’informations dans « man tessadrive-virtual-robot ».
+</translation>
     </message>
 </context>
 </TS>

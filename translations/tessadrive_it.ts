@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra la guida, comprese le opzioni proprie di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valore mancante dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -277,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» non è un’opzione di questo programma; «%1 --help» le elenca.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,11 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della
-porta seriale nella casella «N. porta», fai clic su «Apri» e guida con «Avanti»,
-«Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1.
-«Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai
-clic su «Stop» prima di «Chiudi».
+Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «N. porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai clic su «Stop» prima di «Chiudi».
 
 Opzioni:
   --list-ports   Stampa le porte seriali come il pannello le numera adesso.
@@ -308,12 +349,6 @@ Opzioni:
 
 Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
 Altro in «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» non è un’opzione di questo programma; «%1 --help» le elenca.
 </translation>
     </message>
 </context>
@@ -700,6 +735,33 @@ Altro in «man tessadrive».
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: non è una cartella. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: è un collegamento simbolico, che chi l’ha creato può far puntare altrove. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: appartiene a un altro utente. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: altri utenti possono usarla. Rendila privata con «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: è la radice del file system. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Non c’è una cartella di runtime per le porte virtuali. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -733,67 +795,54 @@ Altro in «man tessadrive».
         <translation>Robot virtuale di Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa invia.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali
-($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ...
-se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata
-male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per
-primo, sullo standard output e nella sua finestra:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa invia.
+
+Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
   Robot virtuale pronto sulla porta N (DISPOSITIVO)
 Digita N nella casella «N. porta» del pannello e fai clic su «Apri».
 
-Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote:
-F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al
-successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
+Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote: F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 
-La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia,
-con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto
-di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti
-vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari,
-quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un
-avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
+La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia, con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
 
-Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il
-pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
+Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
 
-Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua
-finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti»,
-«12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle
-impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un
-display.</translation>
+Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.
+
+Opzioni:
+  --headless     Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti», «12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un display.
+  -h, --help     Mostra questo testo.
+  -v, --version  Mostra la versione.
+
+Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
+Altro in «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>

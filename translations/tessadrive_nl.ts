@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Hulp bij de opdrachtregelopties tonen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Hulp tonen, ook bij de opties van Qt zelf.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -277,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” is geen optie van dit programma; “%1 --help” somt ze op.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,12 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Gebruik: %1 [--list-ports | --help | --version]
 
-Bestuurt een robot via een seriële lijn vanuit een klein venster. Typ het nummer van de
-seriële poort in het vak “Poortnr.”, klik op “Openen” en rijd met “Vooruit”,
-“Achteruit”, “Links”, “Rechts” en “Stop”: elke klik verzendt één letter met 9600 bit/s,
-8N1.
-“Sluiten” en afsluiten verzenden niets, dus de robot houdt zijn laatste opdracht aan:
-klik op “Stop” voordat u op “Sluiten” klikt.
+Bestuurt een robot via een seriële lijn vanuit een klein venster. Typ het nummer van de seriële poort in het vak “Poortnr.”, klik op “Openen” en rijd met “Vooruit”, “Achteruit”, “Links”, “Rechts” en “Stop”: elke klik verzendt één letter met 9600 bit/s, 8N1. “Sluiten” en afsluiten verzenden niets, dus de robot houdt zijn laatste opdracht aan: klik op “Stop” voordat u op “Sluiten” klikt.
 
 Opties:
   --list-ports   De seriële poorten tonen zoals het paneel ze nu nummert.
@@ -309,12 +349,6 @@ Opties:
 
 De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
 Meer in “man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: “%2” is geen optie van dit programma; “%1 --help” somt ze op.
 </translation>
     </message>
 </context>
@@ -701,6 +735,33 @@ Meer in “man tessadrive”.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is geen map. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is een symbolische koppeling, die wie haar maakte ergens anders heen kan laten wijzen. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: hij is van een andere gebruiker. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: andere gebruikers mogen hem gebruiken. Maak hem privé met “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is de hoofdmap van het bestandssysteem. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Er is geen runtime-map voor virtuele poorten. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -734,67 +795,54 @@ Meer in “man tessadrive”.
         <translation>Virtuele Tessadrive-robot</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten
-($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die
-naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt
-overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste,
-op de standaarduitvoer en in zijn venster:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Gebruik: %1 [--headless | --help | --version]
+
+De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
+
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
   Virtuele robot klaar op poort N (APPARAAT)
 Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
 
-Hij leest wat het paneel verzendt zoals de firmware van een kleine robot met twee wielen:
-F rijdt vooruit, B achteruit, L en R draaien ter plaatse, S stopt, en een opdracht geldt
-tot de volgende. Elke andere byte wordt hexadecimaal getoond en genegeerd.
+Hij leest wat het paneel verzendt zoals de firmware van een kleine robot met twee wielen: F rijdt vooruit, B achteruit, L en R draaien ter plaatse, S stopt, en een opdracht geldt tot de volgende. Elke andere byte wordt hexadecimaal getoond en genegeerd.
 
-Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, met een
-bord wanneer hij tegen een wand duwt, en “Terugzetten” om hem weer op het begin te zetten;
-het poortnummer, dat klopt terwijl seriële poorten en koppelingen komen en gaan; of het
-paneel de poort open heeft; de laatste opdrachten met hun tijd, hoeveel bytes er zijn
-aangekomen en de lijninstellingen zodra het paneel ze kiest, met een waarschuwing als die
-niet 9600 8N1 zijn, waarbij een echte robot alleen onzin zou lezen.
+Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, met een bord wanneer hij tegen een wand duwt, en “Terugzetten” om hem weer op het begin te zetten; het poortnummer, dat klopt terwijl seriële poorten en koppelingen komen en gaan; of het paneel de poort open heeft; de laatste opdrachten met hun tijd, hoeveel bytes er zijn aangekomen en de lijninstellingen zodra het paneel ze kiest, met een waarschuwing als die niet 9600 8N1 zijn, waarbij een echte robot alleen onzin zou lezen.
 
-De poort sluiten verzendt niets, dus de robot houdt zijn laatste opdracht aan; als het
-paneel de poort sluit (of stopt) terwijl de robot rijdt, meldt hij dat.
+De poort sluiten verzendt niets, dus de robot houdt zijn laatste opdracht aan; als het paneel de poort sluit (of stopt) terwijl de robot rijdt, meldt hij dat.
 
-Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster sluiten,
-Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”,
-“12:00:01.300 0x41 genegeerd”), elk openen en sluiten van de poort en elke wijziging van de
-lijninstellingen, met de waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests;
-heeft geen scherm nodig.</translation>
+Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster sluiten, Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.
+
+Opties:
+  --headless     Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”, “12:00:01.300 0x41 genegeerd”), elk openen en sluiten van de poort en elke wijziging van de lijninstellingen, met de waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests; heeft geen scherm nodig.
+  -h, --help     Deze tekst tonen.
+  -v, --version  De versie tonen.
+
+De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
+Meer in “man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

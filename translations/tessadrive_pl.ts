@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Pokaż pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Pokaż pomoc wraz z opcjami samego Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Pokaż wersję.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -278,13 +321,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -296,12 +341,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Użycie: %1 [--list-ports | --help | --version]
 
-Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego
-w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”,
-„W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością
-9600 bit/s, 8N1.
-„Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie
-polecenie: kliknij „Stop” przed „Zamknij”.
+Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”, „W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością 9600 bit/s, 8N1. „Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie polecenie: kliknij „Stop” przed „Zamknij”.
 
 Opcje:
   --list-ports   Wypisz porty szeregowe tak, jak panel je teraz numeruje.
@@ -310,12 +350,6 @@ Opcje:
 
 Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
 Więcej w „man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
 </translation>
     </message>
 </context>
@@ -703,6 +737,33 @@ Więcej w „man tessadrive”.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to nie jest folder. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to dowiązanie symboliczne, które jego twórca może skierować gdzie indziej. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: należy do innego użytkownika. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to katalog główny systemu plików. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Nie ma folderu uruchomieniowego dla portów wirtualnych. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -736,66 +797,54 @@ Więcej w „man tessadrive”.
         <translation>Wirtualny robot Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych
-($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy
-ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które
-zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go
-najpierw, na standardowym wyjściu i w swoim oknie:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Użycie: %1 [--headless | --help | --version]
+
+Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
 Wpisz N w polu „Nr portu” panelu i kliknij „Otwórz”.
 
-Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach:
-F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje
-do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
+Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha
-ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze
-aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty
-port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy
-tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy
-robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
 
-Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel
-zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
+Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 
-Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C,
-SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”,
-„12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień
-linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
+Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C, SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.
+
+Opcje:
+  --headless     Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”, „12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.
+  -h, --help     Pokaż ten tekst.
+  -v, --version  Pokaż wersję.
+
+Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
+Więcej w „man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

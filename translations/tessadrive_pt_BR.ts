@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -277,13 +320,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,11 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da
-porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”,
-“Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1.
-“Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em
-“Parar” antes de “Fechar”.
+Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”, “Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1. “Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em “Parar” antes de “Fechar”.
 
 Opções:
   --list-ports   Mostra as portas seriais como o painel as numera agora.
@@ -308,12 +349,6 @@ Opções:
 
 As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
 Mais em “man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
 </translation>
     </message>
 </context>
@@ -700,6 +735,33 @@ Mais em “man tessadrive”.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela não é uma pasta. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é um link simbólico, que quem o criou pode apontar para outro lugar. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela pertence a outro usuário. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: outros usuários podem usá-la. Torne-a privada com “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é a raiz do sistema de arquivos. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Não há pasta de execução para portas virtuais. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -733,67 +795,54 @@ Mais em “man tessadrive”.
         <translation>Robô virtual do Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais
-($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando
-esse nome já está em uso; um link deixado por uma execução anterior que morreu é
-reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na
-saída padrão e na janela dele:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e na janela dele:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Nº porta” do painel e clique em “Abrir”.
 
-Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda
-para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo.
-Qualquer outro byte é mostrado em hexadecimal e ignorado.
+Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo. Qualquer outro byte é mostrado em hexadecimal e ignorado.
 
-A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele,
-com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no
-início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se
-o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes
-chegaram e as configurações de linha assim que o painel as define, com um aviso quando
-não são 9600 8N1, com as quais um robô real leria lixo.
+A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele, com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes chegaram e as configurações de linha assim que o painel as define, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
 
-Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel
-fecha a porta (ou termina) enquanto o robô se move, ele avisa.
+Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel fecha a porta (ou termina) enquanto o robô se move, ele avisa.
 
-Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele,
-Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
-“12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das
-configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não
-precisa de tela.</translation>
+Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele, Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.
+
+Opções:
+  --headless     Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”, “12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não precisa de tela.
+  -h, --help     Mostra este texto.
+  -v, --version  Mostra a versão.
+
+As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+Mais em “man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

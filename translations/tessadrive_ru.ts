@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Показать справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Показать справку, включая параметры самой Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Неизвестные параметры: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Нет значения после «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Неожиданное значение после «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -278,13 +321,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» — не параметр этой программы; «%1 --help» перечисляет их.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -296,12 +341,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Использование: %1 [--list-ports | --help | --version]
 
-Управляет роботом по последовательной линии из небольшого окна. Введите номер
-последовательного порта в поле «Порт», нажмите «Открыть» и управляйте кнопками
-«Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву
-со скоростью 9600 бит/с, 8N1.
-«Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает
-выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
+Управляет роботом по последовательной линии из небольшого окна. Введите номер последовательного порта в поле «Порт», нажмите «Открыть» и управляйте кнопками «Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву со скоростью 9600 бит/с, 8N1. «Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
 
 Параметры:
   --list-ports   Вывести последовательные порты так, как панель нумерует их сейчас.
@@ -310,12 +350,6 @@ More in &quot;man tessadrive&quot;.
 
 Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
 Подробнее в «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» — не параметр этой программы; «%1 --help» перечисляет их.
 </translation>
     </message>
 </context>
@@ -703,6 +737,33 @@ More in &quot;man tessadrive&quot;.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: это не папка. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: это символическая ссылка, которую её создатель может направить в другое место. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: она принадлежит другому пользователю. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: ею могут пользоваться другие пользователи. Сделайте её личной командой «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: это корень файловой системы. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Нет папки времени выполнения для виртуальных портов. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
@@ -736,69 +797,54 @@ More in &quot;man tessadrive&quot;.
         <translation>Виртуальный робот Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Виртуальный робот Tessadrive: попробуйте панель без оборудования и посмотрите, что она
-отправляет.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Он создаёт псевдотерминал и делает на него ссылку в папке виртуальных портов
-($XDG_RUNTIME_DIR/tessadrive/ports) с именем virtual-robot, или virtual-robot-2, -3, ...,
-если это имя занято; ссылку, оставленную прежним аварийно завершившимся запуском, он
-забирает себе. Он считает номер своего порта так же, как панель, и первым делом сообщает
-его в стандартный вывод и в своём окне:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Использование: %1 [--headless | --help | --version]
+
+Виртуальный робот Tessadrive: попробуйте панель без оборудования и посмотрите, что она отправляет.
+
+Он создаёт псевдотерминал и делает на него ссылку в папке виртуальных портов ($XDG_RUNTIME_DIR/tessadrive/ports) с именем virtual-robot, или virtual-robot-2, -3, ..., если это имя занято; ссылку, оставленную прежним аварийно завершившимся запуском, он забирает себе. Он считает номер своего порта так же, как панель, и первым делом сообщает его в стандартный вывод и в своём окне:
   Виртуальный робот готов на порту N (УСТРОЙСТВО)
 Введите N в поле «Порт» панели и нажмите «Открыть».
 
-Он читает то, что отправляет панель, как это делает прошивка небольшого двухколёсного
-робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до
-следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
+Он читает то, что отправляет панель, как это делает прошивка небольшого двухколёсного робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
 
-Его окно показывает робота сверху на полу с сеткой и его след, со знаком, когда он
-упирается в стену, и кнопкой «Вернуть на место», чтобы поставить его обратно в начало;
-номер порта, всегда верный, пока последовательные порты и ссылки появляются и исчезают;
-открыт ли порт панелью; последние команды с временем, сколько байтов пришло и параметры
-линии, как только панель их задаёт, с предупреждением, если они не 9600 8N1: при них
-настоящий робот читал бы мусор.
+Его окно показывает робота сверху на полу с сеткой и его след, со знаком, когда он упирается в стену, и кнопкой «Вернуть на место», чтобы поставить его обратно в начало; номер порта, всегда верный, пока последовательные порты и ссылки появляются и исчезают; открыт ли порт панелью; последние команды с временем, сколько байтов пришло и параметры линии, как только панель их задаёт, с предупреждением, если они не 9600 8N1: при них настоящий робот читал бы мусор.
 
-Закрытие порта ничего не отправляет, поэтому робот продолжает выполнять последнюю
-команду; если панель закрывает порт (или завершается), пока робот движется, он сообщает
-об этом.
+Закрытие порта ничего не отправляет, поэтому робот продолжает выполнять последнюю команду; если панель закрывает порт (или завершается), пока робот движется, он сообщает об этом.
 
-Он продолжает работать, пока панель закрывает и снова открывает порт. Закрытие его окна,
-Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд»,
-«12:00:01.300 0x41 проигнорирован»), каждое открытие и закрытие порта и каждое изменение
-параметров линии, с предупреждением, если они не 9600 8N1. Для скриптов и тестов; дисплей не
-нужен.</translation>
+Он продолжает работать, пока панель закрывает и снова открывает порт. Закрытие его окна, Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.
+
+Параметры:
+  --headless     Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд», «12:00:01.300 0x41 проигнорирован»), каждое открытие и закрытие порта и каждое изменение параметров линии, с предупреждением, если они не 9600 8N1. Для скриптов и тестов; дисплей не нужен.
+  -h, --help     Показать этот текст.
+  -v, --version  Показать версию.
+
+Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
+Подробнее в «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>
