@@ -52,17 +52,13 @@ QString spokenName(const NumberedPort& port) {
 
 QString boxDescription(const SerialPort& port) {
     if (port.deviceLost())
-        return QCoreApplication::translate(
-                   "tessadrive::port_status",
-                   "Number of the serial port; port %1 went away: connect it, then close "
-                   "and open it.")
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "Port %1 went away: connect it, then close and open it.")
             .arg(port.commPort());
     if (port.portOpen())
-        return QCoreApplication::translate("tessadrive::port_status",
-                                           "Number of the serial port; port %1 is open: %2.")
+        return QCoreApplication::translate("tessadrive::port_status", "Port %1 is open: %2.")
             .arg(QString::number(port.commPort()), spokenName(port.openedPort()));
-    return QCoreApplication::translate("tessadrive::port_status",
-                                       "Number of the serial port to open; no port is open.");
+    return QCoreApplication::translate("tessadrive::port_status", "Port to open; none is open.");
 }
 
 QString openedSentence(const SerialPort& port) {

@@ -687,24 +687,24 @@ Mehr in „man tessadrive“.
         <translation>serielle Schnittstelle %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer des seriellen Ports; Port %1 ist verschwunden: verbinden Sie ihn wieder, dann schließen und öffnen Sie ihn.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Nummer des seriellen Ports; Port %1 ist geöffnet: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Nummer des zu öffnenden seriellen Ports; kein Port ist geöffnet.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Port %1 geöffnet: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Port geschlossen.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Port %1 ist verschwunden: verbinden Sie ihn wieder, dann schließen und öffnen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Port %1 ist geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Port zum Öffnen; keiner ist geöffnet.</translation>
     </message>
 </context>
 <context>

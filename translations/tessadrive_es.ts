@@ -687,24 +687,24 @@ Más en «man tessadrive».
         <translation>línea serie %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Número del puerto serie; el puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Número del puerto serie; el puerto %1 está abierto: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Número del puerto serie que se abrirá; no hay ningún puerto abierto.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Puerto %1 abierto: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Puerto cerrado.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>El puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>El puerto %1 está abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Puerto que se abrirá; ninguno está abierto.</translation>
     </message>
 </context>
 <context>

@@ -687,24 +687,24 @@ Altro in «man tessadrive».
         <translation>linea seriale %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numero della porta seriale; la porta %1 è scomparsa: ricollegala, poi chiudila e riaprila.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numero della porta seriale; la porta %1 è aperta: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numero della porta seriale da aprire; nessuna porta è aperta.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Porta %1 aperta: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Porta chiusa.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>La porta %1 è scomparsa: ricollegala, poi chiudila e riaprila.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>La porta %1 è aperta: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Porta da aprire; nessuna è aperta.</translation>
     </message>
 </context>
 <context>

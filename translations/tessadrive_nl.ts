@@ -687,24 +687,24 @@ Meer in “man tessadrive”.
         <translation>seriële lijn %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Nummer van de seriële poort; poort %1 is open: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Nummer van de seriële poort die u wilt openen; er is geen poort open.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Poort %1 open: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Poort gesloten.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Poort %1 is open: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Poort om te openen; er is er geen open.</translation>
     </message>
 </context>
 <context>

@@ -689,24 +689,24 @@ Więcej w „man tessadrive”.
         <translation>łącze szeregowe %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numer portu szeregowego; port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numer portu szeregowego; port %1 jest otwarty: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numer portu szeregowego do otwarcia; żaden port nie jest otwarty.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Port %1 otwarty: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Port zamknięty.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Port %1 jest otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Port do otwarcia; żaden nie jest otwarty.</translation>
     </message>
 </context>
 <context>

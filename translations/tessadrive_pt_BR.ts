@@ -687,24 +687,24 @@ Mais em “man tessadrive”.
         <translation>linha serial %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Número da porta serial; a porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Número da porta serial; a porta %1 está aberta: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Número da porta serial a abrir; nenhuma porta está aberta.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Porta %1 aberta: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Porta fechada.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>A porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>A porta %1 está aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Porta a abrir; nenhuma está aberta.</translation>
     </message>
 </context>
 <context>

@@ -689,24 +689,24 @@ More in &quot;man tessadrive&quot;.
         <translation>последовательная линия %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Номер последовательного порта; порт %1 пропал: подключите его снова, затем закройте и откройте.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Номер последовательного порта; порт %1 открыт: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Номер последовательного порта для открытия; ни один порт не открыт.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Порт %1 открыт: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Порт закрыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Порт %1 пропал: подключите его снова, затем закройте и откройте.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Порт %1 открыт: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Порт для открытия; ни один не открыт.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("port label") << "Label1" << QAccessible::StaticText << "Port No."
                                     << "";
         QTest::newRow("port box") << "Text1" << QAccessible::EditableText << "Port No."
-                                  << "Number of the serial port to open; no port is open.";
+                                  << "Port to open; none is open.";
         QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
                               << "Opens the serial port whose number is in the box. "
                                  "Key: Alt+O.";
@@ -158,7 +158,7 @@ private slots:
         testing::PseudoTerminal line;
         const int number = panel_->typePortOf(line.device());
         QVERIFY(number > 0);
-        const QString closed = "Number of the serial port to open; no port is open.";
+        const QString closed = "Port to open; none is open.";
         QCOMPARE(boxDescription(), closed);
 
         auto* box = panel_->control<QLineEdit>("Text1");
@@ -170,9 +170,7 @@ private slots:
         box->setText(QString::number(number));
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
-        QCOMPARE(boxDescription(),
-                 QStringLiteral("Number of the serial port; port %1 is open: virtual robot.")
-                     .arg(number));
+        QCOMPARE(boxDescription(), QStringLiteral("Port %1 is open: virtual robot.").arg(number));
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(2), QByteArray("FS"));
@@ -185,7 +183,12 @@ private slots:
     // What a press did is said wherever the focus is, once, in a short sentence; a failure
     // says nothing here, since its report speaks.
     void shouldSayWhatEachPressDid() {
-        QSignalSpy said(panel_->form.findChild<SpokenNotice*>(), &SpokenNotice::said);
+        auto* notice = panel_->form.findChild<SpokenNotice*>();
+        QCOMPARE(accessible(notice)->role(), QAccessible::StatusBar);
+        QCOMPARE(accessible(notice)->child(0)->role(), QAccessible::Notification);
+        QCOMPARE(notice->size(), QSize(0, 0));
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QSignalSpy said(notice, &SpokenNotice::said);
         auto* box = panel_->control<QLineEdit>("Text1");
         box->setText("0");
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
@@ -258,15 +261,13 @@ private slots:
         const int number = panel_->control<QLineEdit>("Text1")->text().toInt();
         line.reset();
         const QString gone =
-            QStringLiteral("Number of the serial port; port %1 went away: connect it, then close "
-                           "and open it.")
-                .arg(number);
+            QStringLiteral("Port %1 went away: connect it, then close and open it.").arg(number);
         QTRY_COMPARE_WITH_TIMEOUT(boxDescription(), gone, 5000);
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QCOMPARE(boxDescription(), gone);
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QCOMPARE(boxDescription(), "Number of the serial port to open; no port is open.");
+        QCOMPARE(boxDescription(), "Port to open; none is open.");
     }
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
