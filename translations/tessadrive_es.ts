@@ -735,6 +735,33 @@ Más en «man tessadrive».
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: no es una carpeta. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede apuntar a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: pertenece a otro usuario. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: otros usuarios pueden usarla. Hágala privada con «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es la raíz del sistema de archivos. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>No hay carpeta de ejecución para puertos virtuales. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>

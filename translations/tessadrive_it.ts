@@ -735,6 +735,33 @@ Altro in «man tessadrive».
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: non è una cartella. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: è un collegamento simbolico, che chi l’ha creato può far puntare altrove. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: appartiene a un altro utente. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: altri utenti possono usarla. Rendila privata con «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>La cartella di runtime %1 non viene usata per le porte virtuali: è la radice del file system. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Non c’è una cartella di runtime per le porte virtuali. Imposta XDG_RUNTIME_DIR su una cartella tua con permessi 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>

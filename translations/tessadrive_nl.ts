@@ -735,6 +735,33 @@ Meer in “man tessadrive”.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is geen map. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is een symbolische koppeling, die wie haar maakte ergens anders heen kan laten wijzen. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: hij is van een andere gebruiker. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: andere gebruikers mogen hem gebruiken. Maak hem privé met “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is de hoofdmap van het bestandssysteem. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Er is geen runtime-map voor virtuele poorten. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>

@@ -737,6 +737,33 @@ Więcej w „man tessadrive”.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to nie jest folder. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to dowiązanie symboliczne, które jego twórca może skierować gdzie indziej. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: należy do innego użytkownika. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to katalog główny systemu plików. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Nie ma folderu uruchomieniowego dla portów wirtualnych. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>

@@ -737,6 +737,33 @@ More in &quot;man tessadrive&quot;.
     </message>
 </context>
 <context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: это не папка. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: это символическая ссылка, которую её создатель может направить в другое место. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: она принадлежит другому пользователю. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: ею могут пользоваться другие пользователи. Сделайте её личной командой «chmod 700 %1».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Папка времени выполнения %1 не используется для виртуальных портов: это корень файловой системы. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Нет папки времени выполнения для виртуальных портов. Укажите в XDG_RUNTIME_DIR свою папку с правами 700.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::virtual_ports</name>
     <message>
         <source>The virtual ports folder %1 is not used: it is not a folder.</source>
