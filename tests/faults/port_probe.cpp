@@ -1,4 +1,5 @@
-// Opens a port as the panel does, for tests that need a second program or another user:
+// Opens a port as the panel does, in the user's language, for tests that need a second program or
+// another user:
 //   port_probe try <link>    opens the port of that link in the ports folder, or of a system
 //                            port's device (/dev/ttyS1); prints "opened" or the sentence of the
 //                            failure
@@ -6,6 +7,7 @@
 #include "link/failure.h"
 #include "link/serial_port.h"
 #include "support/port_lookup.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,6 +15,8 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    // In the user's language, Qt's texts too, as the panel runs.
+    const tessadrive::Translations translations;
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream out(stdout);
     if (arguments.size() != 3 || (arguments[1] != "try" && arguments[1] != "hold")) {

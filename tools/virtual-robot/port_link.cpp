@@ -32,11 +32,13 @@ void makePortsFolder(const QString& folder) {
                     .arg(path, systemError(errno)));
     }
     const QString distrusted = scanVirtualPorts(folder).ignoredBecause;
-    if (!distrusted.isEmpty())
-        throw Failure(distrusted +
-                      QCoreApplication::translate("tessadrive::PortLink",
-                                                  " The panel would not find the virtual robot "
-                                                  "there."));
+    if (!distrusted.isEmpty()) {
+        //: %1 is a whole sentence: why the virtual ports folder is not used.
+        throw Failure(
+            QCoreApplication::translate("tessadrive::PortLink",
+                                        "%1 The panel would not find the virtual robot there.")
+                .arg(distrusted));
+    }
 }
 
 bool isDanglingLink(const QByteArray& path) {
