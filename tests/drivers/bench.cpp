@@ -23,8 +23,9 @@ Bench::Bench() {
     }
     channel_ = FileDescriptor(::open(device.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (!channel_.isValid())
-        failure_ = QStringLiteral("%1 does not open: %2")
-                       .arg(QString::fromLocal8Bit(device), QString::fromLocal8Bit(strerror(errno)));
+        failure_ =
+            QStringLiteral("%1 does not open: %2")
+                .arg(QString::fromLocal8Bit(device), QString::fromLocal8Bit(strerror(errno)));
 }
 
 QString Bench::ask(const QString& request) {
@@ -48,8 +49,7 @@ QString Bench::ask(const QString& request) {
 
 QStringList Bench::received(const QString& chip) {
     const QString answer = ask(QStringLiteral("received ") + chip);
-    return answer == QLatin1String("none") ? QStringList()
-                                           : answer.split(u' ', Qt::SkipEmptyParts);
+    return answer == QLatin1String("none") ? QStringList() : answer.split(u' ', Qt::SkipEmptyParts);
 }
 
 } // namespace tessadrive::testing

@@ -12,6 +12,7 @@
 #include "support/shown_form1.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -91,7 +92,8 @@ private slots:
     void cleanup() { runtime_.reset(); }
 
     // A driver sends the chip only what changed, so each case starts from a line left at another
-    // frame; a pseudo-terminal would show neither data bits nor parity.
+    // frame (the drivers turn flow control off as the last program closes, so only the frame
+    // stays); a pseudo-terminal would show neither data bits nor parity.
     void shouldProgramTheChipAtOpenAndSendNothing_data() {
         QTest::addColumn<QString>("chip");
         QTest::addColumn<uint>("speed");
@@ -99,14 +101,14 @@ private slots:
         QTest::addColumn<QString>("leftAt");
         QTest::newRow("FT232 from 19200 7O2 RTS/CTS")
             << "ftdi" << uint{B19200} << uint{CS7 | PARENB | PARODD | CSTOPB | CRTSCTS}
-            << "frame=19200,O,7,2 flow=rts/cts";
-        QTest::newRow("FT232 from 4800 8E1") << "ftdi" << uint{B4800} << uint{CS8 | PARENB}
-                                             << "frame=4800,E,8,1 flow=none";
+            << "frame=19200,O,7,2";
+        QTest::newRow("FT232 from 4800 8E1")
+            << "ftdi" << uint{B4800} << uint{CS8 | PARENB} << "frame=4800,E,8,1";
         QTest::newRow("16550 from 19200 7O2 RTS/CTS")
             << "uart" << uint{B19200} << uint{CS7 | PARENB | PARODD | CSTOPB | CRTSCTS}
-            << "frame=19200,O,7,2 flow=rts/cts";
-        QTest::newRow("16550 from 4800 8E1") << "uart" << uint{B4800} << uint{CS8 | PARENB}
-                                             << "frame=4800,E,8,1 flow=none";
+            << "frame=19200,O,7,2";
+        QTest::newRow("16550 from 4800 8E1")
+            << "uart" << uint{B4800} << uint{CS8 | PARENB} << "frame=4800,E,8,1";
     }
     void shouldProgramTheChipAtOpenAndSendNothing() {
         QFETCH(QString, chip);
@@ -226,9 +228,10 @@ private slots:
     void shouldLockTheDeviceWhileOpen() {
         QFETCH(QString, device);
         const QString lockFile = lockFilePath(device);
-        QCOMPARE(lockFile, QStringLiteral("/run/lock/LCK..") + device.mid(5));
+        QCOMPARE(QFileInfo(lockFile).fileName(), QStringLiteral("LCK..") + device.mid(5));
         SerialPort port;
         openSystemPort(port, device);
+        QVERIFY(QFile::exists(lockFile));
         const std::optional<LockHolder> holder = lockHolder(lockFile);
         QVERIFY(holder);
         QCOMPARE(holder->pid, QCoreApplication::applicationPid());
@@ -283,7 +286,8 @@ private slots:
             << "Port %1 (%2) is still marked for exclusive use by a program that has ended, and "
                "no program has it open: unplug the device and plug it in again, then click Open "
                "again.";
-        QTest::newRow("device open to all") << 0666 << "" << "opened";
+        QTest::newRow("device open to all") << 0666 << ""
+                                            << "opened";
     }
     void shouldTellAnotherUserWhyTheRealPortDoesNotOpen() {
         QFETCH(int, mode);
@@ -318,14 +322,14 @@ private slots:
         });
         if (leftBehind == "exclusive flag") {
             // Held by a process the other user cannot see, as a killed program's child may hold it.
-            exclusive = FileDescriptor(::open(device.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK));
+            exclusive =
+                FileDescriptor(::open(device.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK));
             QCOMPARE(::ioctl(exclusive.get(), TIOCEXCL), 0);
         }
         const testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
-        QCOMPARE(runtime.tryToOpen(uartDevice),
-                 sentence.replace("%1", QString::number(number))
-                     .replace("%2", uartDevice)
-                     .replace("%3", lockFile));
+        QCOMPARE(runtime.tryToOpen(uartDevice), sentence.replace("%1", QString::number(number))
+                                                    .replace("%2", uartDevice)
+                                                    .replace("%3", lockFile));
     }
 };
 

@@ -107,8 +107,8 @@ QByteArray BenchServer::modemLines(Chip chip) const {
             continue;
         const std::pair lines{event.after.dtr, event.after.rts};
         if (index >= (chip == Chip::Ftdi ? ftdiMark_ : uartMark_) && lines != last)
-            changes << QByteArray("dtr=") + (lines.first ? "1" : "0") + ",rts=" +
-                           (lines.second ? "1" : "0");
+            changes << QByteArray("dtr=") + (lines.first ? "1" : "0") +
+                           ",rts=" + (lines.second ? "1" : "0");
         last = lines;
     }
     return changes.isEmpty() ? QByteArray("none") : changes.join(' ');
@@ -169,7 +169,8 @@ QByteArray BenchServer::plugBoard() {
     const QString link = boardFolder_->portPath(QStringLiteral("board"));
     board_ = std::make_unique<testing::EmulatedBoardProcess>(boardSetup_.firmware, link);
     if (!board_->ready())
-        return "error: the emulated board did not start: " + board_->log().toUtf8().replace('\n', ' ');
+        return "error: the emulated board did not start: " +
+               board_->log().toUtf8().replace('\n', ' ');
     const QString device = QFileInfo(link).symLinkTarget();
     if (!guest_.unplugAdapter() || !guest_.addFarEnd(QStringLiteral("board"), device) ||
         !guest_.plugAdapter(QStringLiteral("board")))

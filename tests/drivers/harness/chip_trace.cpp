@@ -124,8 +124,8 @@ void ChipTrace::parse(const QString& line) {
             ftdiState_.rts = (value & rtsBit) != 0;
         add(Chip::Ftdi, Kind::ModemLines, at, ftdiState_);
     } else if (name == u"serial_update_parameters" && has(parameters)) {
-        uartState_.frame = Frame{number(1), values.captured(2).at(0).toLatin1(), number(3),
-                                 number(4)};
+        uartState_.frame =
+            Frame{number(1), values.captured(2).at(0).toLatin1(), number(3), number(4)};
         add(Chip::Uart, Kind::Frame, at, uartState_);
     } else if (name == u"serial_write" && has(write)) {
         const int address = number(1, 16);
@@ -136,7 +136,7 @@ void ChipTrace::parse(const QString& line) {
             // modem status interrupt, which it turns on for RTS/CTS (and for a line without
             // CLOCAL, which Qt always sets).
             const QString now = (value & modemStatusInterrupt) != 0 ? QStringLiteral("rts/cts")
-                                                                   : QStringLiteral("none");
+                                                                    : QStringLiteral("none");
             if (now != uartState_.flowControl) {
                 uartState_.flowControl = now;
                 add(Chip::Uart, Kind::FlowControl, at, uartState_);

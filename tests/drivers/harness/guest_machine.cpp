@@ -13,8 +13,8 @@ namespace {
 
 // The trace events that say what a driver programmed into a chip.
 constexpr const char* traceEvents[] = {
-    "usb_serial_set_baud",         "usb_serial_set_data",      "usb_serial_set_flow_control",
-    "usb_serial_handle_control",   "serial_update_parameters", "serial_write",
+    "usb_serial_set_baud",       "usb_serial_set_data",      "usb_serial_set_flow_control",
+    "usb_serial_handle_control", "serial_update_parameters", "serial_write",
 };
 
 bool connectWithin(QLocalSocket& socket, const QString& path, int milliseconds) {
@@ -45,38 +45,58 @@ QStringList GuestMachine::arguments() const {
             events.write(QByteArray(event) + '\n');
     }
     return {
-        QStringLiteral("-nodefaults"), QStringLiteral("-no-user-config"),
+        QStringLiteral("-nodefaults"),
+        QStringLiteral("-no-user-config"),
         // KVM is not there on every machine, and not needed: the guest runs a few programs.
-        QStringLiteral("-machine"), QStringLiteral("q35,accel=tcg"),
-        QStringLiteral("-cpu"), QStringLiteral("max"),
-        QStringLiteral("-m"), QStringLiteral("1024"),
-        QStringLiteral("-smp"), QStringLiteral("1"),
-        QStringLiteral("-display"), QStringLiteral("none"),
+        QStringLiteral("-machine"),
+        QStringLiteral("q35,accel=tcg"),
+        QStringLiteral("-cpu"),
+        QStringLiteral("max"),
+        QStringLiteral("-m"),
+        QStringLiteral("1024"),
+        QStringLiteral("-smp"),
+        QStringLiteral("1"),
+        QStringLiteral("-display"),
+        QStringLiteral("none"),
         QStringLiteral("-no-reboot"),
-        QStringLiteral("-kernel"), setup_.kernel,
-        QStringLiteral("-initrd"), setup_.initramfs,
+        QStringLiteral("-kernel"),
+        setup_.kernel,
+        QStringLiteral("-initrd"),
+        setup_.initramfs,
         QStringLiteral("-append"),
         QStringLiteral("console=hvc0 quiet panic=-1 tessadrive.run=%1").arg(setup_.script),
         QStringLiteral("-virtfs"),
         QStringLiteral("local,path=/,mount_tag=root,security_model=none,readonly=on,"
                        "multidevs=remap"),
         // The console is a virtio one: the 16550's trace names no port, so no other UART may talk.
-        QStringLiteral("-device"), QStringLiteral("virtio-serial-pci"),
-        QStringLiteral("-chardev"), QStringLiteral("stdio,id=console,signal=off"),
-        QStringLiteral("-device"), QStringLiteral("virtconsole,chardev=console"),
+        QStringLiteral("-device"),
+        QStringLiteral("virtio-serial-pci"),
+        QStringLiteral("-chardev"),
+        QStringLiteral("stdio,id=console,signal=off"),
+        QStringLiteral("-device"),
+        QStringLiteral("virtconsole,chardev=console"),
         QStringLiteral("-chardev"),
         QStringLiteral("socket,id=bench,path=%1/bench.socket,server=on,wait=off").arg(folder),
-        QStringLiteral("-device"), QStringLiteral("virtserialport,chardev=bench,name=bench"),
-        QStringLiteral("-device"), QStringLiteral("qemu-xhci,id=usb"),
-        QStringLiteral("-chardev"), QStringLiteral("serial,id=ftdi,path=%1").arg(setup_.ftdiFarEnd),
-        QStringLiteral("-device"), QStringLiteral("usb-serial,id=adapter,chardev=ftdi,bus=usb.0"),
-        QStringLiteral("-chardev"), QStringLiteral("serial,id=uart,path=%1").arg(setup_.uartFarEnd),
-        QStringLiteral("-device"), QStringLiteral("isa-serial,chardev=uart,index=1"),
+        QStringLiteral("-device"),
+        QStringLiteral("virtserialport,chardev=bench,name=bench"),
+        QStringLiteral("-device"),
+        QStringLiteral("qemu-xhci,id=usb"),
+        QStringLiteral("-chardev"),
+        QStringLiteral("serial,id=ftdi,path=%1").arg(setup_.ftdiFarEnd),
+        QStringLiteral("-device"),
+        QStringLiteral("usb-serial,id=adapter,chardev=ftdi,bus=usb.0"),
+        QStringLiteral("-chardev"),
+        QStringLiteral("serial,id=uart,path=%1").arg(setup_.uartFarEnd),
+        QStringLiteral("-device"),
+        QStringLiteral("isa-serial,chardev=uart,index=1"),
         QStringLiteral("-qmp"),
         QStringLiteral("unix:%1/qmp.socket,server=on,wait=off").arg(folder),
-        QStringLiteral("-trace"), QStringLiteral("events=%1/trace-events").arg(folder),
-        QStringLiteral("-D"), traceFile(),
-        QStringLiteral("-msg"), QStringLiteral("timestamp=on"),
+        QStringLiteral("-trace"),
+        QStringLiteral("events=%1/trace-events").arg(folder),
+        QStringLiteral("-D"),
+        traceFile(),
+        QStringLiteral("-msg"),
+        QStringLiteral("timestamp=on"),
     };
 }
 
@@ -111,7 +131,7 @@ QJsonObject GuestMachine::command(const QString& name, const QJsonObject& argume
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         while (qmp_.canReadLine()) {
-            const QJsonObject message = QJsonDocument::fromJson(qmp_.readLine()).object();
+            QJsonObject message = QJsonDocument::fromJson(qmp_.readLine()).object();
             if (message.contains(u"event"))
                 events_.append(message);
             else if (message.contains(u"return") || message.contains(u"error"))
@@ -143,8 +163,8 @@ bool GuestMachine::waitForEvent(const QString& name, const QString& device, int 
 }
 
 bool GuestMachine::unplugAdapter() {
-    const QJsonObject answer = command(QStringLiteral("device_del"),
-                                       {{QStringLiteral("id"), QStringLiteral("adapter")}});
+    const QJsonObject answer =
+        command(QStringLiteral("device_del"), {{QStringLiteral("id"), QStringLiteral("adapter")}});
     return answer.contains(u"return") &&
            waitForEvent(QStringLiteral("DEVICE_DELETED"), QStringLiteral("adapter"), 10000);
 }
@@ -162,9 +182,9 @@ bool GuestMachine::addFarEnd(const QString& chardev, const QString& device) {
     const QJsonObject backend{
         {QStringLiteral("type"), QStringLiteral("serial")},
         {QStringLiteral("data"), QJsonObject{{QStringLiteral("device"), device}}}};
-    const QJsonObject answer = command(
-        QStringLiteral("chardev-add"),
-        {{QStringLiteral("id"), chardev}, {QStringLiteral("backend"), backend}});
+    const QJsonObject answer =
+        command(QStringLiteral("chardev-add"),
+                {{QStringLiteral("id"), chardev}, {QStringLiteral("backend"), backend}});
     return answer.contains(u"return");
 }
 

@@ -66,9 +66,11 @@ std::optional<Options> parse(const QStringList& arguments) {
 QString guestScript(const QStringList& tests) {
     QString script = QStringLiteral(
         "export QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 LANGUAGE= "
-        "HOME=/tmp\n"
+        "HOME=/tmp XDG_RUNTIME_DIR=/run/user/0\n"
+        "mkdir -p -m 700 /run/user/0\n"
         "for port in /sys/class/virtio-ports/*; do\n"
-        "    [ \"$(cat \"$port/name\")\" = bench ] && export TESSADRIVE_BENCH=/dev/${port##*/}\n"
+        "    [ \"$(cat \"$port/name\" 2>/dev/null)\" = bench ] && export "
+        "TESSADRIVE_BENCH=/dev/${port##*/}\n"
         "done\n"
         "tries=0\n"
         "while ! [ -e /dev/ttyUSB0 ] && [ $tries -lt 200 ]; do sleep 0.05; tries=$((tries + 1)); "
@@ -80,7 +82,8 @@ QString guestScript(const QStringList& tests) {
                       .arg(secondsPerTest)
                       .arg(test, name);
     }
-    script += QStringLiteral("echo \"guest: all tests ran after $(cut -d' ' -f1 /proc/uptime) s\"\n");
+    script +=
+        QStringLiteral("echo \"guest: all tests ran after $(cut -d' ' -f1 /proc/uptime) s\"\n");
     return script;
 }
 
@@ -123,7 +126,8 @@ int main(int argc, char* argv[]) {
     const QString script = folder.filePath(QStringLiteral("run-tests"));
     {
         QFile file(script);
-        if (!file.open(QIODevice::WriteOnly) || file.write(guestScript(options->tests).toUtf8()) < 0) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(guestScript(options->tests).toUtf8()) < 0) {
             err << "The guest's script could not be written to " << script << ".\n";
             return 1;
         }
@@ -146,7 +150,8 @@ int main(int argc, char* argv[]) {
     BenchServer bench(guest, trace, ftdi, uart, options->board);
 
     // The guest's console, line by line, with each test's end picked out.
-    static const QRegularExpression testEnd(QStringLiteral(R"(^guest test (\S+) ended with (\d+))"));
+    static const QRegularExpression testEnd(
+        QStringLiteral(R"(^guest test (\S+) ended with (\d+))"));
     QStringList failed;
     QStringList ended;
     QByteArray console;
@@ -182,7 +187,8 @@ int main(int argc, char* argv[]) {
     readConsole();
     guest.end();
 
-    out << "The guest's part took " << clock.elapsed() / 1000.0 << " s.\n";
+    out << "The guest's part took "
+        << QString::number(static_cast<double>(clock.elapsed()) / 1000, 'f', 1) << " s.\n";
     if (timedOut)
         err << "The guest did not end in time; it was stopped.\n";
     for (const QString& test : options->tests) {
