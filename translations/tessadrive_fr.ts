@@ -712,15 +712,15 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>Port %1 went away: connect it, then close and open it.</source>
-        <translation>Le port %1 a disparu : rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+        <translation>Le port %1 a disparu&#xa0;: rebranchez-le, puis fermez-le et rouvrez-le.</translation>
     </message>
     <message>
         <source>Port %1 is open: %2.</source>
-        <translation>Le port %1 est ouvert : %2.</translation>
+        <translation>Le port %1 est ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Port to open; none is open.</source>
-        <translation>Port à ouvrir ; aucun n’est ouvert.</translation>
+        <translation>Port à ouvrir&#xa0;; aucun n’est ouvert.</translation>
     </message>
 </context>
 <context>
