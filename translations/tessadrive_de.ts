@@ -222,24 +222,8 @@
         <translation>Südosten</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Drückt gegen die linke Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Drückt gegen die rechte Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Drückt gegen die untere Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Drückt gegen die obere Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m von der linken Wand, %2 m vom unteren Rand, Richtung %3, aktueller Befehl: %4</translation>
+        <translation>%1&#xa0;m von der linken Wand, %2&#xa0;m vom unteren Rand, Richtung %3, aktueller Befehl: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -251,7 +235,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>Kästchen zu %1 m</translation>
+        <translation>Kästchen zu %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die linke Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die rechte Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die untere Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die obere Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
     </message>
 </context>
 <context>
@@ -410,19 +410,19 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 Stoppbits</translation>
+        <translation>1,5&#xa0;Stoppbits</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 Stoppbits</translation>
+        <translation>2&#xa0;Stoppbits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 Stoppbit</translation>
+        <translation>1&#xa0;Stoppbit</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 Bit/s, %2 Datenbits, %3, %4</translation>
+        <translation>%1&#xa0;Bit/⁠s, %2&#xa0;Datenbits, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -607,7 +607,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Port %1 (%2) hat den Befehl „%3“ nicht innerhalb von %4 ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
+        <translation>Port %1 (%2) hat den Befehl „%3“ nicht innerhalb von %4&#xa0;ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>

@@ -222,24 +222,8 @@
         <translation>sud-est</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Spinge contro la parete sinistra: gira o torna indietro.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Spinge contro la parete destra: gira o torna indietro.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Spinge contro la parete in basso: gira o torna indietro.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Spinge contro la parete in alto: gira o torna indietro.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>a %1 m dalla parete sinistra, a %2 m dal basso, direzione %3, comando in corso: %4</translation>
+        <translation>a %1&#xa0;m dalla parete sinistra, a %2&#xa0;m dal basso, direzione %3, comando in corso: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -251,7 +235,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>quadrati da %1 m</translation>
+        <translation>quadrati da %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete sinistra: fallo girare o tornare indietro.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete destra: fallo girare o tornare indietro.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete in basso: fallo girare o tornare indietro.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete in alto: fallo girare o tornare indietro.</translation>
     </message>
 </context>
 <context>
@@ -410,19 +410,19 @@ Altro in «man tessadrive».
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bit di stop</translation>
+        <translation>1,5&#xa0;bit di stop</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bit di stop</translation>
+        <translation>2&#xa0;bit di stop</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit di stop</translation>
+        <translation>1&#xa0;bit di stop</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 bit di dati, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bit di dati, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -607,7 +607,7 @@ Altro in «man tessadrive».
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>La porta %1 (%2) non ha accettato il comando «%3» entro %4 ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
+        <translation>La porta %1 (%2) non ha accettato il comando «%3» entro %4&#xa0;ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>

@@ -223,24 +223,8 @@
         <translation>południowy wschód</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Pcha lewą ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Pcha prawą ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Pcha dolną ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Pcha górną ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m od lewej ściany, %2 m od dołu, kierunek: %3, bieżące polecenie: %4</translation>
+        <translation>%1&#xa0;m od lewej ściany, %2&#xa0;m od dołu, kierunek: %3, bieżące polecenie: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -252,7 +236,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>kratki po %1 m</translation>
+        <translation>kratki po %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Robot napiera na lewą ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Robot napiera na prawą ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Robot napiera na dolną ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Robot napiera na górną ścianę: obróć go albo wycofaj.</translation>
     </message>
 </context>
 <context>
@@ -411,19 +411,19 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bitu stopu</translation>
+        <translation>1,5&#xa0;bitu stopu</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bity stopu</translation>
+        <translation>2&#xa0;bity stopu</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit stopu</translation>
+        <translation>1&#xa0;bit stopu</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, bity danych: %2, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, bity danych: %2, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -608,7 +608,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
+        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4&#xa0;ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>

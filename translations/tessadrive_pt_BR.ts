@@ -222,24 +222,8 @@
         <translation>sudeste</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Empurrando a parede esquerda: vire ou dê ré.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Empurrando a parede direita: vire ou dê ré.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Empurrando a parede de baixo: vire ou dê ré.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Empurrando a parede de cima: vire ou dê ré.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>a %1 m da parede esquerda, a %2 m da parte de baixo, rumo %3, comando atual: %4</translation>
+        <translation>a %1&#xa0;m da parede esquerda, a %2&#xa0;m da parte de baixo, rumo %3, comando atual: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -251,7 +235,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>quadrados de %1 m</translation>
+        <translation>quadrados de %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede esquerda: vire-o ou faça-o recuar.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede direita: vire-o ou faça-o recuar.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede de baixo: vire-o ou faça-o recuar.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede de cima: vire-o ou faça-o recuar.</translation>
     </message>
 </context>
 <context>
@@ -410,19 +410,19 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bit de parada</translation>
+        <translation>1,5&#xa0;bit de parada</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bits de parada</translation>
+        <translation>2&#xa0;bits de parada</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit de parada</translation>
+        <translation>1&#xa0;bit de parada</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 bits de dados, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bits de dados, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -607,7 +607,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>A porta %1 (%2) não aceitou o comando “%3” em %4 ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
+        <translation>A porta %1 (%2) não aceitou o comando “%3” em %4&#xa0;ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
