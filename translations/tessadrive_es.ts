@@ -426,11 +426,11 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
-        <translation>Atención: la línea está configurada a %1; un robot real lee a 9600 8N1 y solo recibiría basura.</translation>
+        <translation>Atención: la línea está configurada con %1; un robot real lee con 9600 8N1 y solo recibiría basura.</translation>
     </message>
     <message>
         <source>Line set to %1</source>
-        <translation>Línea configurada a %1</translation>
+        <translation>Línea configurada con %1</translation>
     </message>
 </context>
 <context>
@@ -646,7 +646,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 está fuera de rango: un número de puerto va de %2 a %3.</translation>
+        <translation>%1 está fuera de rango: el número de puerto debe estar entre %2 y %3.</translation>
     </message>
 </context>
 <context>
@@ -742,7 +742,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede apuntar a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede redirigir a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>

@@ -340,7 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «Porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai clic su «Stop» prima di «Chiudi».
+Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «Porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l’uscita non inviano nulla, quindi il robot mantiene l’ultimo comando: fai clic su «Stop» prima di «Chiudi».
 
 Opzioni:
   --list-ports   Stampa le porte seriali come il pannello le numera adesso.
@@ -646,7 +646,7 @@ Altro in «man tessadrive».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 è fuori intervallo: un numero di porta è compreso tra %2 e %3.</translation>
+        <translation>%1 è fuori intervallo: il numero di porta deve essere compreso tra %2 e %3.</translation>
     </message>
 </context>
 <context>
@@ -823,20 +823,20 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa invia.
 
-Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
+Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un’esecuzione precedente interrotta in modo anomalo viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
   Robot virtuale pronto sulla porta N (DISPOSITIVO)
 Digita N nella casella «Porta» del pannello e fai clic su «Apri».
 
 Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote: F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 
-La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia, con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
+La sua finestra mostra il robot dall’alto su un pavimento a griglia con la sua traccia, con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
 
-Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
+Chiudere la porta non invia nulla, quindi il robot mantiene l’ultimo comando; quando il pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
 
 Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.
 
 Opzioni:
-  --headless     Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti», «12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un display.
+  --headless     Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti», «12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle impostazioni di linea, con l’avviso se non sono 9600 8N1. Per script e test; non serve un display.
   -h, --help     Mostra questo testo.
   -v, --version  Mostra la versione.
 

@@ -646,7 +646,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 valt buiten het bereik: een poortnummer ligt tussen %2 en %3.</translation>
+        <translation>%1 valt buiten het bereik: een poortnummer moet tussen %2 en %3 liggen.</translation>
     </message>
 </context>
 <context>
@@ -823,7 +823,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
 
-Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, afgebroken run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
   Virtuele robot klaar op poort N (APPARAAT)
 Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
 

@@ -450,11 +450,11 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
-        <translation>bity danych „%1” to nie 5, 6, 7 ani 8</translation>
+        <translation>liczba bitów danych „%1” nie wynosi 5, 6, 7 ani 8</translation>
     </message>
     <message>
         <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
-        <translation>bity stopu „%1” to nie 1, 1.5 ani 2</translation>
+        <translation>liczba bitów stopu „%1” nie wynosi 1, 1.5 ani 2</translation>
     </message>
     <message>
         <source>they need four fields separated by commas</source>
@@ -647,7 +647,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 jest poza zakresem: numer portu mieści się w przedziale od %2 do %3.</translation>
+        <translation>%1 jest poza zakresem: numer portu musi mieścić się w przedziale od %2 do %3.</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@ Wpisz N w polu „Port” panelu i kliknij „Otwórz”.
 
 Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, z komunikatem, gdy napiera na ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
 
 Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 

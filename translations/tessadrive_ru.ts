@@ -647,7 +647,7 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 — вне допустимого диапазона: номер порта лежит в пределах от %2 до %3.</translation>
+        <translation>Значение %1 вне допустимого диапазона: номер порта должен быть от %2 до %3.</translation>
     </message>
 </context>
 <context>
