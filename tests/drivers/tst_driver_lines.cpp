@@ -61,9 +61,12 @@ template <typename Step> QString failureOf(Step&& step) {
 void openSystemPort(SerialPort& port, const QString& device) {
     const int number = testing::systemPortNumberOf(device);
     QVERIFY2(number > 0, qPrintable(device + QStringLiteral(" is not counted")));
-    port.setSettings(panelFrame);
-    port.setCommPort(static_cast<qint16>(number));
-    port.setPortOpen(true);
+    const QString failure = failureOf([&] {
+        port.setSettings(panelFrame);
+        port.setCommPort(static_cast<qint16>(number));
+        port.setPortOpen(true);
+    });
+    QVERIFY2(port.portOpen(), qPrintable(failure));
     QCOMPARE(port.shownName(), device);
 }
 
