@@ -542,10 +542,6 @@ Mehr in „man tessadrive“.
         <translation>Port %1 (%2) ist noch für die exklusive Nutzung durch ein beendetes Programm markiert, und kein Programm hat ihn geöffnet: Starten Sie das Programm, das den Port anbietet, neu und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Port %1 (%2) ist noch für die exklusive Nutzung durch ein beendetes Programm markiert, und kein Programm hat ihn geöffnet: Ziehen Sie das Gerät ab, stecken Sie es wieder ein und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Port %1 (%2) wird von einem anderen Programm verwendet (%3): Schließen Sie dieses Programm und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
@@ -612,6 +608,10 @@ Mehr in „man tessadrive“.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Port %1 (%2) ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Port %1 (%2) wird von einem Programm benutzt, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
 </context>
 <context>

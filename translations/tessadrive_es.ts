@@ -542,10 +542,6 @@ Más en «man tessadrive».
         <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: reinicie el programa que ofrece el puerto y vuelva a hacer clic en «Abrir».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: desconecte el dispositivo, vuelva a conectarlo y haga clic de nuevo en «Abrir».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Otro programa (%3) está usando el puerto %1 (%2): ciérrelo y vuelva a hacer clic en «Abrir».</translation>
     </message>
@@ -612,6 +608,10 @@ Más en «man tessadrive».
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>El puerto %1 (%2) ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>El puerto %1 (%2) lo está usando un programa que usted no puede ver, probablemente de otro usuario: pida a ese usuario o al administrador del equipo que lo cierre y haga clic de nuevo en «Abrir».</translation>
     </message>
 </context>
 <context>

@@ -542,10 +542,6 @@ Altro in «man tessadrive».
         <translation>La porta %1 (%2) è ancora riservata all’uso esclusivo di un programma terminato, e nessun programma la tiene aperta: riavvia il programma che offre la porta, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>La porta %1 (%2) è ancora riservata all’uso esclusivo di un programma terminato, e nessun programma la tiene aperta: scollega il dispositivo e ricollegalo, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>La porta %1 (%2) è usata da un altro programma (%3): chiudi quel programma, poi fai di nuovo clic su «Apri».</translation>
     </message>
@@ -612,6 +608,10 @@ Altro in «man tessadrive».
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>La porta %1 (%2) è già aperta.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>La porta %1 (%2) è in uso da parte di un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
     </message>
 </context>
 <context>

@@ -542,10 +542,6 @@ Meer in “man tessadrive”.
         <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: start het programma dat de poort aanbiedt opnieuw en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: koppel het apparaat los, sluit het weer aan en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Poort %1 (%2) wordt gebruikt door een ander programma (%3): sluit dat programma en klik dan opnieuw op “Openen”.</translation>
     </message>
@@ -612,6 +608,10 @@ Meer in “man tessadrive”.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Poort %1 (%2) is al open.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
     </message>
 </context>
 <context>

@@ -543,10 +543,6 @@ Więcej w „man tessadrive”.
         <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Port %1 (%2) jest używany przez inny program (%3): zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
@@ -613,6 +609,10 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Port %1 (%2) jest już otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez program, którego nie widzisz, najpewniej należący do innego użytkownika: poproś tego użytkownika lub administratora komputera o jego zamknięcie, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
 </context>
 <context>

@@ -542,10 +542,6 @@ Mais em “man tessadrive”.
         <translation>A porta %1 (%2) ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a mantém aberta: reinicie o programa que oferece a porta e clique em “Abrir” novamente.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>A porta %1 (%2) ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a mantém aberta: desconecte o dispositivo, conecte-o de novo e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>A porta %1 (%2) está em uso por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
     </message>
@@ -612,6 +608,10 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>A porta %1 (%2) já está aberta.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
     </message>
 </context>
 <context>

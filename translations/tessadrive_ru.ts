@@ -543,10 +543,6 @@ More in &quot;man tessadrive&quot;.
         <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: перезапустите программу, которая предоставляет порт, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: отключите устройство и подключите его снова, затем снова нажмите «Пуск».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Порт %1 (%2) занят другой программой (%3): закройте её, затем снова нажмите «Пуск».</translation>
     </message>
@@ -613,6 +609,10 @@ More in &quot;man tessadrive&quot;.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Порт %1 (%2) уже открыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
     </message>
 </context>
 <context>
