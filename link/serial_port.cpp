@@ -82,6 +82,7 @@ void SerialPort::open() {
         refuse(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
                                               taken->toString()));
     shownName_ = shown;
+    description_ = resolved.numbered.description;
     lostBecause_.clear();
     open_ = true;
     hangUpWatch_ = std::make_unique<HangUpWatch>(port_->handle());
@@ -98,6 +99,7 @@ void SerialPort::close() {
     open_ = false;
     lastWrite_.invalidate();
     shownName_.clear();
+    description_.clear();
     lostBecause_.clear();
 }
 

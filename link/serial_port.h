@@ -60,6 +60,8 @@ public:
     // The name the user knows the open port by (/dev/ttyUSB0, COM3 for \\.\COM3, the device
     // behind a virtual port's link), or empty.
     QString shownName() const { return shownName_; }
+    // What the open port is ("FT232R USB UART", "virtual port robot"), or empty.
+    QString description() const { return description_; }
 
 private:
     void open();
@@ -73,6 +75,7 @@ private:
     qint16 commPort_ = 1;
     bool open_ = false;
     QString shownName_;
+    QString description_;
     QString lostBecause_;
     QElapsedTimer lastWrite_;
     std::unique_ptr<HangUpWatch> hangUpWatch_;

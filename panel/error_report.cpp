@@ -16,13 +16,17 @@ void report(QWidget* window, const QString& sentence) {
                     window);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+    // Without a window manager that hands it back, the window would stay inactive: its keys
+    // would be dead and an access key would type its letter into the box.
+    window->activateWindow();
 }
 
 } // namespace
 
-void runReported(QWidget* window, const std::function<void()>& handler) {
+bool runReported(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const Failure& failure) {
         report(window, failure.sentence());
     } catch (const std::bad_alloc&) {
@@ -34,6 +38,7 @@ void runReported(QWidget* window, const std::function<void()>& handler) {
                QCoreApplication::translate("tessadrive::error_report", "Something went wrong: %1.")
                    .arg(QString::fromLocal8Bit(unexpected.what())));
     }
+    return false;
 }
 
 } // namespace tessadrive

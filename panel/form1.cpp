@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "busy_cursor.h"
+#include "button_accessible.h"
 #include "drive_button.h"
 #include "error_report.h"
 #include "form1_accessible.h"
@@ -44,6 +45,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, fixedSingleBorder) {
     // Before any control exists, so that no screen reader sees one without its role.
     installForm1Accessibility();
+    installButtonAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessadrive"));
     setWindowIcon(applicationIcon(QStringLiteral("tessadrive")));
@@ -92,11 +94,17 @@ void Form1::connectEvents() {
         QAccessibleEvent changed(Text1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     };
+    // After a failed Open the focus is in the box with its text selected, however Open was
+    // pressed, so that typing replaces the number.
     connect(Command1, &QPushButton::clicked, this, [this, tellBoxChanged] {
-        runReported(this, [this] {
+        const bool opened = runReported(this, [this] {
             const BusyCursor busy;
             Command1_Click();
         });
+        if (!opened) {
+            Text1->setFocus(Qt::OtherFocusReason);
+            Text1->selectAll();
+        }
         tellBoxChanged();
     });
     connect(Command2, &QPushButton::clicked, this, [this, tellBoxChanged] {

@@ -34,6 +34,8 @@ public:
 private:
     void createControls();
     void makeAccessible();
+    // A driving key was pressed while the port is closed.
+    void tellPortClosed();
     void connectEvents();
 
     QLabel* Label2 = nullptr;

@@ -1,12 +1,35 @@
 #include "port_list_tooltip.h"
 
+#include "link/serial_port.h"
 #include "port_status_text.h"
 
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QTextDocument>
 #include <QToolTip>
-#include <QWidget>
 
 namespace tessadrive {
+
+namespace {
+
+// "Port 2 is open: /dev/pts/1, virtual port robot": the port in use, whatever the numbers are
+// now.
+QString openPortText(const SerialPort& port) {
+    if (port.description().isEmpty())
+        return PortListToolTip::tr("Port %1 is open: %2")
+            .arg(QString::number(port.commPort()), port.shownName());
+    return PortListToolTip::tr("Port %1 is open: %2, %3")
+        .arg(QString::number(port.commPort()), port.shownName(), port.description());
+}
+
+} // namespace
+
+PortListToolTip::PortListToolTip(const SerialPort& port, QLineEdit* box, QObject* parent)
+    : QObject(parent)
+    , port_(port)
+    , box_(box) {
+    watch(box);
+}
 
 void PortListToolTip::watch(QWidget* widget) {
     widget->installEventFilter(this);
@@ -16,8 +39,14 @@ bool PortListToolTip::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), port_status::portListText(),
-                       widget, widget->rect());
+    QString text =
+        watched == box_ && port_.portOpen() ? openPortText(port_) : port_status::portListText();
+    if (!widget->toolTip().isEmpty())
+        text += QLatin1Char('\n') + widget->toolTip();
+    // Device and link names are outside text: never taken for markup.
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), widget,
+                       widget->rect());
     return true;
 }
 

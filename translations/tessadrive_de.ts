@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Sendet %1: der Roboter hält an.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Der Port ist geschlossen: Öffnen Sie ihn zuerst mit %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>Im Ordner für virtuelle Ports %1 ist kein Name für den virtuellen Roboter mehr frei: Entfernen Sie die Verknüpfungen dort, die nicht mehr verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 ist geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 ist geöffnet: %2, %3</translation>
     </message>
 </context>
 <context>

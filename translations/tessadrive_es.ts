@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envía %1: el robot se detiene.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>El puerto está cerrado: ábralo primero con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>La carpeta de puertos virtuales %1 no tiene ningún nombre libre para el robot virtual: elimine los enlaces que ya no se usan.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>El puerto %1 está abierto: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>El puerto %1 está abierto: %2, %3</translation>
     </message>
 </context>
 <context>

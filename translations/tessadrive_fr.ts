@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envoie %1&#xa0;: le robot s’arrête.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Le port est fermé : ouvrez-le d’abord avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>Le dossier des ports virtuels %1 n’a plus de nom libre pour le robot virtuel&#xa0;: supprimez les liens qui n’y servent plus.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Le port %1 est ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Le port %1 est ouvert : %2, %3</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Invia %1: il robot si ferma.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>La porta è chiusa: aprila prima con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>La cartella delle porte virtuali %1 non ha più nomi liberi per il robot virtuale: rimuovi i collegamenti che non si usano più.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>La porta %1 è aperta: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>La porta %1 è aperta: %2, %3</translation>
     </message>
 </context>
 <context>

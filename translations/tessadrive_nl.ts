@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Verstuurt %1: de robot stopt.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>De poort is gesloten: open hem eerst met %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>De map voor virtuele poorten %1 heeft geen vrije naam meer voor de virtuele robot: verwijder de koppelingen daar die niet meer worden gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Poort %1 is open: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Poort %1 is open: %2, %3</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Wysyła %1: robot się zatrzymuje.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Port jest zamknięty: najpierw otwórz go klawiszami %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>W folderze portów wirtualnych %1 nie ma wolnej nazwy dla wirtualnego robota: usuń dowiązania, które nie są już używane.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 jest otwarty: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 jest otwarty: %2, %3</translation>
     </message>
 </context>
 <context>

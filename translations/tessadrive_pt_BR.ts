@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envia %1: o robô para.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>A porta está fechada: abra-a primeiro com %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>A pasta de portas virtuais %1 não tem nenhum nome livre para o robô virtual: remova os links de lá que não são mais usados.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>A porta %1 está aberta: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>A porta %1 está aberta: %2, %3</translation>
     </message>
 </context>
 <context>

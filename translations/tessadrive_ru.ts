@@ -82,6 +82,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Отправляет %1: робот останавливается.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Порт закрыт: сначала откройте его клавишами %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -100,6 +104,17 @@
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>В папке виртуальных портов %1 нет свободного имени для виртуального робота: удалите ссылки, которые больше не используются.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Порт %1 открыт: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Порт %1 открыт: %2, %3</translation>
     </message>
 </context>
 <context>
