@@ -1,9 +1,7 @@
 #include "button_accessible.h"
 
-#include "form1.h"
-
+#include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QPushButton>
 
 namespace tessadrive {
 
@@ -57,10 +55,10 @@ private:
     }
 };
 
-QAccessibleInterface* buttonAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("QPushButton") &&
-        qobject_cast<const Form1*>(object->parent()) != nullptr)
-        return new ButtonAccessible(static_cast<QPushButton*>(object));
+QAccessibleInterface* buttonAccessible(const QString& /*className*/, QObject* object) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (button && button->property("keys").isValid())
+        return new ButtonAccessible(button);
     return nullptr;
 }
 

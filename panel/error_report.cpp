@@ -2,7 +2,7 @@
 
 #include "link/failure.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <new>
 
@@ -10,15 +10,20 @@ namespace tessadrive {
 
 namespace {
 
-// The sentence can be selected and copied, so that a user can pass it on or look it up.
+// The sentence can be selected and copied, so that a user can pass it on or look it up. It
+// quotes what the user typed and names devices and programs: plain text, or a "<h1>" in the box
+// would turn into a heading and an "<img>" could push the box off the screen.
 void report(QWidget* window, const QString& sentence) {
     QMessageBox box(QMessageBox::Critical, window->windowTitle(), sentence, QMessageBox::Ok,
                     window);
+    box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
     // Without a window manager that hands it back, the window would stay inactive: its keys
-    // would be dead and an access key would type its letter into the box.
+    // would be dead and an access key would type its letter into the box. The window system is
+    // asked for the focus, and the window counts as active at once, for a key already on its way.
     window->activateWindow();
+    QApplication::setActiveWindow(window);
 }
 
 } // namespace

@@ -27,12 +27,9 @@ KeyPresses::KeyPresses(QObject* parent)
     : QObject(parent)
     , repeatsWithoutReleases_(reportHeldKeysWithoutReleases()) {
     QCoreApplication::instance()->installEventFilter(this);
-    // A key let go in another window sends no release here.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive)
-                    down_.clear();
-            });
+    // A key let go while another window has the focus sends no release here, nor does one let
+    // go while a message box blocks the window (Qt drops it): the next press of it is new.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { down_.clear(); });
 }
 
 bool KeyPresses::isForScreenReader(const QKeyEvent& press) const {

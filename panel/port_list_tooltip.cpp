@@ -15,11 +15,11 @@ namespace {
 // "Port 2 is open: /dev/pts/1, virtual port robot": the port in use, whatever the numbers are
 // now.
 QString openPortText(const SerialPort& port) {
-    if (port.description().isEmpty())
+    if (port.openedPort().description.isEmpty())
         return PortListToolTip::tr("Port %1 is open: %2")
             .arg(QString::number(port.commPort()), port.shownName());
     return PortListToolTip::tr("Port %1 is open: %2, %3")
-        .arg(QString::number(port.commPort()), port.shownName(), port.description());
+        .arg(QString::number(port.commPort()), port.shownName(), port.openedPort().description);
 }
 
 } // namespace
@@ -43,10 +43,11 @@ bool PortListToolTip::eventFilter(QObject* watched, QEvent* event) {
         watched == box_ && port_.portOpen() ? openPortText(port_) : port_status::portListText();
     if (!widget->toolTip().isEmpty())
         text += QLatin1Char('\n') + widget->toolTip();
-    // Device and link names are outside text: never taken for markup.
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                       Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), widget,
-                       widget->rect());
+    // A tooltip that looks like markup is shown as markup, and the list names links and devices
+    // that anyone may name: a link called "x<br><font size=6>" must not forge a line.
+    if (Qt::mightBeRichText(text))
+        text = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, widget, widget->rect());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/failure.h"
 #include "link/port_numbering.h"
+#include "link/runtime_folder_fault.h"
 #include "link/virtual_ports.h"
 #include "system_error.h"
 
@@ -32,11 +33,13 @@ void makePortsFolder(const QString& folder) {
                     .arg(path, systemError(errno)));
     }
     const QString distrusted = scanVirtualPorts(folder).ignoredBecause;
-    if (!distrusted.isEmpty())
-        throw Failure(distrusted +
-                      QCoreApplication::translate("tessadrive::PortLink",
-                                                  " The panel would not find the virtual robot "
-                                                  "there."));
+    if (!distrusted.isEmpty()) {
+        //: %1 is a whole sentence: why the virtual ports folder is not used.
+        throw Failure(
+            QCoreApplication::translate("tessadrive::PortLink",
+                                        "%1 The panel would not find the virtual robot there.")
+                .arg(distrusted));
+    }
 }
 
 bool isDanglingLink(const QByteArray& path) {
@@ -50,7 +53,10 @@ bool isDanglingLink(const QByteArray& path) {
 
 PortLink::PortLink(const QString& device)
     : device_(device) {
-    const QString folder = QDir::cleanPath(virtualPortsFolder());
+    const QString offeredIn = virtualPortsFolder();
+    if (offeredIn.isEmpty())
+        throw Failure(runtimeFolderRefusal());
+    const QString folder = QDir::cleanPath(offeredIn);
     makePortsFolder(folder);
     const QByteArray target = QFile::encodeName(device);
     for (int index = 1; index <= mostNames; ++index) {
