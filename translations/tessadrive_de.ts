@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Steuert einen Roboter über eine serielle Leitung.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Der Port ist geschlossen: Öffnen Sie ihn zuerst mit %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Das Bedienfeld würde den virtuellen Roboter dort nicht finden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 ist geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 ist geöffnet: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -627,6 +642,22 @@ Mehr in „man tessadrive“.
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Das Bedienfeld hat den Port geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (Prozess %2) hat den Port geöffnet.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Ein anderes Programm als das Bedienfeld hat den Port geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Der Port wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Der Port wurde geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
     </message>
 </context>
 <context>

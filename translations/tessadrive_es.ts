@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Controla un robot por una línea serie.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>El puerto está cerrado: ábralo primero con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 El panel no encontraría allí el robot virtual.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>El puerto %1 está abierto: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>El puerto %1 está abierto: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -627,6 +642,22 @@ Más en «man tessadrive».
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>El panel cerró el puerto mientras el robot ejecutaba «%1»; un robot real seguiría en marcha.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (proceso %2) abrió el puerto.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programa distinto del panel abrió el puerto.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Se cerró el puerto.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Se cerró el puerto mientras el robot ejecutaba «%1»; un robot real seguiría en marcha.</translation>
     </message>
 </context>
 <context>

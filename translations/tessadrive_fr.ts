@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Pilote un robot par une liaison série.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Le port est fermé&#xa0;: ouvrez-le d’abord avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Le panneau n’y trouverait pas le robot virtuel.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -627,6 +642,22 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Le panneau a fermé le port pendant que le robot exécutait «&#xa0;%1&#xa0;»&#xa0;; un vrai robot continuerait de rouler.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processus %2) a ouvert le port.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programme autre que le panneau a ouvert le port.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Le port a été fermé.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Le port a été fermé pendant que le robot exécutait «&#xa0;%1&#xa0;»&#xa0;; un vrai robot continuerait de rouler.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Guida un robot attraverso una linea seriale.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>La porta è chiusa: aprila prima con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Il pannello non vi troverebbe il robot virtuale.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>La porta %1 è aperta: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>La porta %1 è aperta: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -627,6 +642,22 @@ Altro in «man tessadrive».
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Il pannello ha chiuso la porta mentre il robot eseguiva «%1»; un robot reale continuerebbe a muoversi.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processo %2) ha aperto la porta.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programma diverso dal pannello ha aperto la porta.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>La porta è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>La porta è stata chiusa mentre il robot eseguiva «%1»; un robot reale continuerebbe a muoversi.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Bestuurt een robot via een seriële lijn.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>De poort is gesloten: open hem eerst met %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Het paneel zou de virtuele robot daar niet vinden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Poort %1 is open: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Poort %1 is open: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -627,6 +642,22 @@ Meer in “man tessadrive”.
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Het paneel heeft de poort gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (proces %2) heeft de poort geopend.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Een ander programma dan het paneel heeft de poort geopend.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>De poort is gesloten.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>De poort is gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Steruje robotem przez łącze szeregowe.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Port jest zamknięty: najpierw otwórz go klawiszami %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Panel nie znalazłby tam wirtualnego robota.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 jest otwarty: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 jest otwarty: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -628,6 +643,22 @@ Więcej w „man tessadrive”.
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Panel zamknął port, gdy robot wykonywał „%1”; prawdziwy robot jechałby dalej.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (proces %2) otworzył port.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Port otworzył program inny niż panel.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Port został zamknięty.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Port został zamknięty, gdy robot wykonywał „%1”; prawdziwy robot jechałby dalej.</translation>
     </message>
 </context>
 <context>

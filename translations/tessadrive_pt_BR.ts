@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Controla um robô por uma linha serial.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>A porta está fechada: abra-a primeiro com %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 O painel não encontraria o robô virtual lá.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>A porta %1 está aberta: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>A porta %1 está aberta: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -627,6 +642,22 @@ Mais em “man tessadrive”.
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>O painel fechou a porta enquanto o robô executava “%1”; um robô real continuaria andando.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processo %2) abriu a porta.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Um programa que não é o painel abriu a porta.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>A porta foi fechada.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>A porta foi fechada enquanto o robô executava “%1”; um robô real continuaria andando.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Управляет роботом по последовательной линии.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Порт закрыт: сначала откройте его клавишами %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Панель не нашла бы там виртуального робота.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Порт %1 открыт: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Порт %1 открыт: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -628,6 +643,22 @@ More in &quot;man tessadrive&quot;.
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Панель закрыла порт, пока робот выполнял «%1»; настоящий робот продолжил бы движение.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (процесс %2) открыл порт.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Порт открыла программа, отличная от панели.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Порт закрыт.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Порт закрыт, пока робот выполнял «%1»; настоящий робот продолжил бы движение.</translation>
     </message>
 </context>
 <context>
