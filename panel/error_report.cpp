@@ -2,7 +2,7 @@
 
 #include "link/failure.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <new>
 
@@ -19,6 +19,11 @@ void report(QWidget* window, const QString& sentence) {
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+    // Without a window manager that hands it back, the window would stay inactive: its keys
+    // would be dead and an access key would type its letter into the box. The window system is
+    // asked for the focus, and the window counts as active at once, for a key already on its way.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
 }
 
 } // namespace
