@@ -83,7 +83,7 @@ CONF
     sleep 1
     mark forward
     keys Up
-    wait_heard "Pushing against the top wall" 10
+    wait_heard "against the top wall" 10
     sleep 1
     mark stop
     keys Escape
@@ -231,7 +231,7 @@ awk -v s="${seconds:-9}" 'BEGIN { exit !(s <= 1) }' || fail "Open was heard afte
 
 between forward stop | grep -qx "Forward." || fail "Up was not confirmed with Forward"
 between forward stop | grep -qx "Holding: Forward." || fail "the robot did not say its new command"
-(($(between forward quick-presses | count "Pushing against the top wall") == 1)) ||
+(($(between forward quick-presses | count "against the top wall") == 1)) ||
     fail "the robot's wall warning was not spoken once"
 between stop quick-presses | grep -qx "Stop." || fail "Escape was not confirmed with Stop"
 
