@@ -109,6 +109,7 @@ private:
 
     QTemporaryDir templateDir_;
     QString template_;
+    QString locales_;
     std::unique_ptr<testing::VirtualDisplay> display_;
     std::unique_ptr<testing::Xdotool> xdotool_;
     std::unique_ptr<testing::XConnection> x_;
@@ -130,6 +131,9 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is missing: install it with \"scripts/install-dependencies test\"");
         QString failure;
+        locales_ = templateDir_.filePath(QStringLiteral("locales"));
+        QVERIFY2(testing::WinePrefix::compileLocale(QStringLiteral("de_DE"), locales_, &failure),
+                 qPrintable(failure));
         template_ = testing::WinePrefix::prepareTemplate(
             templateDir_.filePath(QStringLiteral("template")), &failure);
         QVERIFY2(!template_.isEmpty(), qPrintable(failure));
@@ -210,7 +214,22 @@ private slots:
         QCOMPARE(panel.state(), QProcess::Running);
     }
 
+    // Windows' language is Linux's under Wine: German from a locale compiled for the test.
+    void shouldListWinesComPortsForANumberWithNone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("English") << QStringLiteral("C.UTF-8")
+                                 << QStringLiteral(
+                                        "There is no port 9. The serial ports on this computer "
+                                        "are: ");
+        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8")
+                                << QStringLiteral("Es gibt keinen Port 9. Die seriellen Ports "
+                                                  "dieses Computers sind: ");
+    }
     void shouldListWinesComPortsForANumberWithNone() {
+        QFETCH(const QString, locale);
+        QFETCH(const QString, start);
+        prefix_->useLocale(locale, locales_);
         testing::PseudoTerminal five;
         testing::PseudoTerminal seven;
         QVERIFY(prefix_->mapComPort(5, five.device()));
@@ -220,8 +239,6 @@ private slots:
         QVERIFY2(window != 0, "the panel's window did not appear");
         QVERIFY(openPort(window, 9));
         const QString text = messageBoxText();
-        const QString start =
-            QStringLiteral("There is no port 9. The serial ports on this computer are: ");
         QVERIFY2(text.contains(start), qPrintable(text));
         const QString list = text.mid(text.indexOf(start) + start.size()).section(u'\n', 0, 0);
         QVERIFY2(list.contains(QStringLiteral("5 COM5")) && list.contains(QStringLiteral("7 COM7")),
