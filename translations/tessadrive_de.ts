@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Steuert einen Roboter über eine serielle Leitung.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Der Port ist geschlossen: Öffnen Sie ihn zuerst mit %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Das Bedienfeld würde den virtuellen Roboter dort nicht finden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 ist geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 ist geöffnet: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Mehr in „man tessadrive“.
         <translation>Port %1 (%2) ist noch für die exklusive Nutzung durch ein beendetes Programm markiert, und kein Programm hat ihn geöffnet: Starten Sie das Programm, das den Port anbietet, neu und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Port %1 (%2) ist noch für die exklusive Nutzung durch ein beendetes Programm markiert, und kein Programm hat ihn geöffnet: Ziehen Sie das Gerät ab, stecken Sie es wieder ein und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Port %1 (%2) wird von einem anderen Programm verwendet (%3): Schließen Sie dieses Programm und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
@@ -612,6 +623,10 @@ Mehr in „man tessadrive“.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Port %1 (%2) ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Port %1 (%2) wird von einem Programm benutzt, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Controla un robot por una línea serie.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>El puerto está cerrado: ábralo primero con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 El panel no encontraría allí el robot virtual.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>El puerto %1 está abierto: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>El puerto %1 está abierto: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Más en «man tessadrive».
         <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: reinicie el programa que ofrece el puerto y vuelva a hacer clic en «Abrir».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: desconecte el dispositivo, vuelva a conectarlo y haga clic de nuevo en «Abrir».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Otro programa (%3) está usando el puerto %1 (%2): ciérrelo y vuelva a hacer clic en «Abrir».</translation>
     </message>
@@ -612,6 +623,10 @@ Más en «man tessadrive».
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>El puerto %1 (%2) ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>El puerto %1 (%2) lo está usando un programa que usted no puede ver, probablemente de otro usuario: pida a ese usuario o al administrador del equipo que lo cierre y haga clic de nuevo en «Abrir».</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Pilote un robot par une liaison série.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Le port est fermé&#xa0;: ouvrez-le d’abord avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Le panneau n’y trouverait pas le robot virtuel.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: redémarrez le programme qui propose le port, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: débranchez le périphérique et rebranchez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Le port %1 (%2) est utilisé par un autre programme (%3)&#xa0;: fermez ce programme, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
     </message>
@@ -612,6 +623,10 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Le port %1 (%2) est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un programme que vous ne pouvez pas voir, probablement celui d’un autre utilisateur&#xa0;: demandez à cet utilisateur ou à l’administrateur de l’ordinateur de le fermer, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Guida un robot attraverso una linea seriale.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>La porta è chiusa: aprila prima con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Il pannello non vi troverebbe il robot virtuale.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>La porta %1 è aperta: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>La porta %1 è aperta: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Altro in «man tessadrive».
         <translation>La porta %1 (%2) è ancora riservata all’uso esclusivo di un programma terminato, e nessun programma la tiene aperta: riavvia il programma che offre la porta, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>La porta %1 (%2) è ancora riservata all’uso esclusivo di un programma terminato, e nessun programma la tiene aperta: scollega il dispositivo e ricollegalo, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>La porta %1 (%2) è usata da un altro programma (%3): chiudi quel programma, poi fai di nuovo clic su «Apri».</translation>
     </message>
@@ -612,6 +623,10 @@ Altro in «man tessadrive».
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>La porta %1 (%2) è già aperta.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>La porta %1 (%2) è in uso da parte di un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Bestuurt een robot via een seriële lijn.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>De poort is gesloten: open hem eerst met %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Het paneel zou de virtuele robot daar niet vinden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Poort %1 is open: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Poort %1 is open: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Meer in “man tessadrive”.
         <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: start het programma dat de poort aanbiedt opnieuw en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: koppel het apparaat los, sluit het weer aan en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Poort %1 (%2) wordt gebruikt door een ander programma (%3): sluit dat programma en klik dan opnieuw op “Openen”.</translation>
     </message>
@@ -612,6 +623,10 @@ Meer in “man tessadrive”.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Poort %1 (%2) is al open.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
     </message>
 </context>
 <context>

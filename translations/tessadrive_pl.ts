@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Steruje robotem przez łącze szeregowe.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Port jest zamknięty: najpierw otwórz go klawiszami %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Panel nie znalazłby tam wirtualnego robota.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 jest otwarty: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 jest otwarty: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -543,10 +558,6 @@ Więcej w „man tessadrive”.
         <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Port %1 (%2) jest używany przez inny program (%3): zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
@@ -613,6 +624,10 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Port %1 (%2) jest już otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez program, którego nie widzisz, najpewniej należący do innego użytkownika: poproś tego użytkownika lub administratora komputera o jego zamknięcie, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
 </context>
 <context>

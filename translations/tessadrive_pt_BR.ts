@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Controla um robô por uma linha serial.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>A porta está fechada: abra-a primeiro com %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 O painel não encontraria o robô virtual lá.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>A porta %1 está aberta: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>A porta %1 está aberta: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Mais em “man tessadrive”.
         <translation>A porta %1 (%2) ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a mantém aberta: reinicie o programa que oferece a porta e clique em “Abrir” novamente.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>A porta %1 (%2) ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a mantém aberta: desconecte o dispositivo, conecte-o de novo e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>A porta %1 (%2) está em uso por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
     </message>
@@ -612,6 +623,10 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>A porta %1 (%2) já está aberta.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
     </message>
 </context>
 <context>

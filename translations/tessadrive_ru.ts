@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Управляет роботом по последовательной линии.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Порт закрыт: сначала откройте его клавишами %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Панель не нашла бы там виртуального робота.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Порт %1 открыт: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Порт %1 открыт: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -543,10 +558,6 @@ More in &quot;man tessadrive&quot;.
         <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: перезапустите программу, которая предоставляет порт, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: отключите устройство и подключите его снова, затем снова нажмите «Пуск».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Порт %1 (%2) занят другой программой (%3): закройте её, затем снова нажмите «Пуск».</translation>
     </message>
@@ -613,6 +624,10 @@ More in &quot;man tessadrive&quot;.
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Порт %1 (%2) уже открыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
     </message>
 </context>
 <context>
