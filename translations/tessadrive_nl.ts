@@ -237,24 +237,8 @@
         <translation>zuidoost</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Duwt tegen de linkerwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Duwt tegen de rechterwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Duwt tegen de onderwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Duwt tegen de bovenwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m van de linkerwand, %2 m van de onderkant, richting %3, huidige opdracht: %4</translation>
+        <translation>%1&#xa0;m van de linkerwand, %2&#xa0;m van de onderkant, richting %3, huidige opdracht: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,7 +250,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>vakken van %1 m</translation>
+        <translation>vakken van %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de linkerwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de rechterwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de onderwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de bovenwand: draai hem of laat hem achteruitrijden.</translation>
     </message>
 </context>
 <context>
@@ -425,19 +425,19 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 stopbits</translation>
+        <translation>1,5&#xa0;stopbits</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 stopbits</translation>
+        <translation>2&#xa0;stopbits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 stopbit</translation>
+        <translation>1&#xa0;stopbit</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 databits, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;databits, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -618,7 +618,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4 ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
+        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4&#xa0;ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -677,7 +677,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 valt buiten het bereik: een poortnummer ligt tussen %2 en %3.</translation>
+        <translation>%1 valt buiten het bereik: een poortnummer moet tussen %2 en %3 liggen.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +854,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
 
-Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, afgebroken run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
   Virtuele robot klaar op poort N (APPARAAT)
 Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
 
