@@ -536,10 +536,6 @@ Mehr in „man tessadrive“.
         <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 ist kein Port eines Roboters: Er ist das Terminal einer laufenden Sitzung (%2, Prozess %3), und das Bedienfeld schreibt nie in ein Terminal, das jemand benutzt. Wenn das Programm, das den Port angeboten hat, beendet ist, entfernen Sie seine Verknüpfung %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 ist kein serieller Port: Seine Verknüpfung führt in eine Schleife von Verknüpfungen. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
@@ -582,6 +578,10 @@ Mehr in „man tessadrive“.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Port %1 (%2) ist verschwunden: Das Programm, das ihn angeboten hat, wurde beendet. Starten Sie es erneut oder wählen Sie einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) wird nicht mehr angeboten: Das Programm, das ihn angeboten hat, wurde beendet und hat seine Verknüpfung zurückgelassen. Entfernen Sie die Verknüpfung %2 oder starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>

@@ -535,10 +535,6 @@ Más en «man tessadrive».
         <translation>%1 no es un puerto serie: su enlace apunta a una consola, un terminal donde la gente inicia sesión. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 no es el puerto de un robot: es el terminal de una sesión en uso (%2, proceso %3), y el panel nunca escribe en un terminal que alguien está usando. Si el programa que ofrecía el puerto ha terminado, elimine su enlace %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 no es un puerto serie: su enlace lleva a un bucle de enlaces. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
     </message>
@@ -581,6 +577,10 @@ Más en «man tessadrive».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>El puerto %1 (%2) ya no existe: el programa que lo ofrecía ha terminado. Vuelva a iniciarlo o elija otro puerto.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>El puerto %1 (%2) ya no se ofrece: el programa que lo ofrecía ha terminado y ha dejado su enlace. Elimine el enlace %2 o vuelva a iniciar ese programa.</translation>
     </message>
 </context>
 <context>

@@ -536,10 +536,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 n’est pas le port d’un robot&#xa0;: c’est le terminal d’une session en cours (%2, processus %3), et le panneau n’écrit jamais dans un terminal que quelqu’un utilise. Si le programme qui proposait le port s’est terminé, supprimez son lien %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
     </message>
@@ -582,6 +578,10 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Le port %1 (%2) a disparu&#xa0;: le programme qui le proposait s’est terminé. Relancez-le ou choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Le port %1 (%2) n’est plus proposé&#xa0;: le programme qui le proposait s’est terminé en laissant son lien. Supprimez le lien %2 ou relancez ce programme.</translation>
     </message>
 </context>
 <context>

@@ -535,10 +535,6 @@ Altro in «man tessadrive».
         <translation>%1 non è una porta seriale: il suo collegamento punta a una console, un terminale dove le persone accedono. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 non è la porta di un robot: è il terminale di una sessione in uso (%2, processo %3), e il pannello non scrive mai in un terminale che qualcuno sta usando. Se il programma che offriva la porta è terminato, rimuovi il suo collegamento %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 non è una porta seriale: il suo collegamento porta a un ciclo di collegamenti. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
@@ -581,6 +577,10 @@ Altro in «man tessadrive».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>La porta %1 (%2) non c’è più: il programma che la offriva è terminato. Avvialo di nuovo o scegli un’altra porta.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>La porta %1 (%2) non è più offerta: il programma che la offriva è terminato e ha lasciato il suo collegamento. Rimuovi il collegamento %2 o avvia di nuovo quel programma.</translation>
     </message>
 </context>
 <context>

@@ -536,10 +536,6 @@ Meer in “man tessadrive”.
         <translation>%1 is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 is geen poort van een robot: het is de terminal van een sessie die in gebruik is (%2, proces %3), en het paneel schrijft nooit in een terminal die iemand gebruikt. Als het programma dat de poort aanbood is beëindigd, verwijder dan zijn koppeling %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 is geen seriële poort: de koppeling leidt naar een lus van koppelingen. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
@@ -582,6 +578,10 @@ Meer in “man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Poort %1 (%2) is verdwenen: het programma dat hem aanbood is beëindigd. Start het opnieuw of kies een andere poort.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Poort %1 (%2) wordt niet meer aangeboden: het programma dat hem aanbood is beëindigd en heeft zijn koppeling achtergelaten. Verwijder de koppeling %2 of start dat programma opnieuw.</translation>
     </message>
 </context>
 <context>

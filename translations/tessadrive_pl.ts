@@ -537,10 +537,6 @@ Więcej w „man tessadrive”.
         <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 nie jest portem robota: to terminal używanej sesji (%2, proces %3), a panel nigdy nie pisze do terminala, którego ktoś używa. Jeśli program, który udostępnił port, zakończył działanie, usuń jego dowiązanie %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
@@ -583,6 +579,10 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Port %1 (%2) zniknął: program, który go udostępniał, zakończył działanie. Uruchom go ponownie albo wybierz inny port.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) nie jest już udostępniany: program, który go udostępniał, zakończył działanie i zostawił swoje dowiązanie. Usuń dowiązanie %2 albo uruchom ten program ponownie.</translation>
     </message>
 </context>
 <context>

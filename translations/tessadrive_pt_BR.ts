@@ -535,10 +535,6 @@ Mais em “man tessadrive”.
         <translation>%1 não é uma porta serial: o link dela aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 não é a porta de um robô: é o terminal de uma sessão em uso (%2, processo %3), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova o link dele %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 não é uma porta serial: o link dela leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
@@ -581,6 +577,10 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>A porta %1 (%2) sumiu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>A porta %1 (%2) não é mais oferecida: o programa que a oferecia terminou e deixou seu link para trás. Remova o link %2 ou inicie esse programa novamente.</translation>
     </message>
 </context>
 <context>

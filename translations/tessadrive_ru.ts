@@ -537,10 +537,6 @@ More in &quot;man tessadrive&quot;.
         <translation>%1 — не последовательный порт: его ссылка указывает на консоль, терминал, в котором люди входят в систему. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
-        <source>%1 is not a robot&apos;s port: it is the terminal of a session in use (%2, process %3), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %4.</source>
-        <translation>%1 — не порт робота: это терминал используемого сеанса (%2, процесс %3), а панель никогда не пишет в терминал, которым кто-то пользуется. Если программа, предоставившая порт, завершилась, удалите её ссылку %4.</translation>
-    </message>
-    <message>
         <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>%1 — не последовательный порт: его ссылка ведёт в цикл ссылок. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
@@ -583,6 +579,10 @@ More in &quot;man tessadrive&quot;.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Порт %1 (%2) исчез: программа, которая его предоставляла, завершилась. Запустите её снова или выберите другой порт.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Порт %1 (%2) больше не предоставляется: программа, которая его предоставляла, завершилась и оставила свою ссылку. Удалите ссылку %2 или запустите эту программу снова.</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@ private slots:
 
     // The panel's numbering, ports and all, printed where no display is.
     void shouldListThePortsAsThePanelNumbersThem() {
-        const testing::PrivateRuntime runtime;
+        testing::PrivateRuntime runtime;
         const testing::PseudoTerminal line;
         const int number = testing::portNumberOf(runtime.linkPort("robot", line.device()));
         QVERIFY(number > 0);
@@ -125,7 +125,7 @@ private slots:
 
     // A folder the panel does not trust is named with the reason, as at Open.
     void shouldSayWhyTheVirtualPortsAreLeftOut() {
-        const testing::PrivateRuntime runtime;
+        testing::PrivateRuntime runtime;
         const testing::PseudoTerminal line;
         runtime.linkPort("robot", line.device());
         QVERIFY(
