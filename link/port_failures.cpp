@@ -5,24 +5,12 @@
 #include "sentence_number.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tessadrive::port_failures {
 
 namespace {
-
-QString port(int number, const QString& device) {
-    //: Stands as %1 inside the sentences of this context: the port number, then its device.
-    return QCoreApplication::translate("tessadrive::port_failures", "port %1 (%2)")
-        .arg(number)
-        .arg(device);
-}
-
-QString capitalised(QString text) {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 constexpr const char* context = "tessadrive::port_failures";
 
@@ -55,20 +43,19 @@ QString permissionDenied(int number, const QString& device) {
     if (isSerialDeviceGroup(group))
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
-                   "You may not open %1: it belongs to the group \"%2\". Join it with "
-                   "\"sudo usermod -aG %2 $USER\", then log out and in again.")
-            .arg(port(number, device), group);
+                   "You may not open port %1 (%2): it belongs to the group \"%3\". Join it with "
+                   "\"sudo usermod -aG %3 $USER\", then log out and in again.")
+            .arg(QString::number(number), device, group);
     if (isSomeonesTerminal(device))
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
-                   "You may not open %1: it is another user's terminal, not a serial "
+                   "You may not open port %1 (%2): it is another user's terminal, not a serial "
                    "port. Type the number of your robot's port instead.")
-            .arg(port(number, device));
-    return QCoreApplication::translate(
-               "tessadrive::port_failures",
-               "You may not open %1: ask the computer's administrator for access "
-               "to the device.")
-        .arg(port(number, device));
+            .arg(QString::number(number), device);
+    return QCoreApplication::translate("tessadrive::port_failures",
+                                       "You may not open port %1 (%2): ask the computer's "
+                                       "administrator for access to the device.")
+        .arg(QString::number(number), device);
 }
 
 // The exclusive flag of a terminal outlives a program killed while it held it when something
@@ -77,15 +64,15 @@ QString permissionDenied(int number, const QString& device) {
 QString markedExclusive(int number, const QString& device, bool isVirtual) {
     return (isVirtual ? QCoreApplication::translate(
                             "tessadrive::port_failures",
-                            "%1 is still marked for exclusive use by a program that has "
-                            "ended, and no program has it open: restart the program that "
-                            "offers the port, then click Open again.")
+                            "Port %1 (%2) is still marked for exclusive use by a program that has "
+                            "ended, and no program has it open: restart the program that offers "
+                            "the port, then click Open again.")
                       : QCoreApplication::translate(
                             "tessadrive::port_failures",
-                            "%1 is still marked for exclusive use by a program that has "
-                            "ended, and no program has it open: unplug the device and plug "
-                            "it in again, then click Open again."))
-        .arg(capitalised(port(number, device)));
+                            "Port %1 (%2) is still marked for exclusive use by a program that has "
+                            "ended, and no program has it open: unplug the device and plug it in "
+                            "again, then click Open again."))
+        .arg(QString::number(number), device);
 }
 
 bool hasOtherUsers(const QString& device) {
@@ -97,6 +84,13 @@ bool hasOtherUsers(const QString& device) {
 #endif
 }
 
+// Qt takes its lock file before it opens the device and removes it when the opening fails, so a
+// lock file after a refused opening is another program's.
+bool hasLockFile(const QString& device) {
+    const QString lockFile = lockFilePath(device);
+    return !lockFile.isEmpty() && QFileInfo::exists(lockFile);
+}
+
 QString locked(int number, const QString& device) {
     const QString lockFile = lockFilePath(device);
     const auto holder = lockHolder(lockFile);
@@ -106,26 +100,23 @@ QString locked(int number, const QString& device) {
                 ? QCoreApplication::translate("tessadrive::port_failures", "process %1")
                       .arg(holder->pid)
                 : QCoreApplication::translate("tessadrive::port_failures", "%1, process %2")
-                      .arg(holder->program)
-                      .arg(holder->pid);
-        return QCoreApplication::translate(
-                   "tessadrive::port_failures",
-                   "%1 is in use by another program (%2): close it, then click Open "
-                   "again.")
-            .arg(capitalised(port(number, device)), who);
+                      .arg(holder->program, QString::number(holder->pid));
+        return QCoreApplication::translate("tessadrive::port_failures",
+                                           "Port %1 (%2) is in use by another program (%3): close "
+                                           "it, then click Open again.")
+            .arg(QString::number(number), device, who);
     }
     if (holder)
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
-                   "%1 is locked by a program that has ended and left its lock file "
-                   "%2 behind: remove that file (\"sudo rm %2\"), then click Open again.")
-            .arg(capitalised(port(number, device)), lockFile);
-    return QCoreApplication::translate(
-               "tessadrive::port_failures",
-               "%1 is in use by another program, or a lock file %2 was left behind by "
-               "one that ended: close the other program or remove that file, then "
-               "click Open again.")
-        .arg(capitalised(port(number, device)), lockFile);
+                   "Port %1 (%2) is locked by a program that has ended and left its lock file %3 "
+                   "behind: remove that file (\"sudo rm %3\"), then click Open again.")
+            .arg(QString::number(number), device, lockFile);
+    return QCoreApplication::translate("tessadrive::port_failures",
+                                       "Port %1 (%2) is in use by another program, or a lock file "
+                                       "%3 was left behind by one that ended: close the other "
+                                       "program or remove that file, then click Open again.")
+        .arg(QString::number(number), device, lockFile);
 }
 
 } // namespace
@@ -136,42 +127,42 @@ QString openRefused(int number, const QString& device, bool isVirtual,
     case QSerialPort::DeviceNotFoundError:
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
-                   "%1 is not there any more: connect the device again, then click "
-                   "Open.")
-            .arg(capitalised(port(number, device)));
+                   "Port %1 (%2) is not there any more: connect the device again, then click Open.")
+            .arg(QString::number(number), device);
     case QSerialPort::PermissionError:
         if (writeDenied(device))
             return permissionDenied(number, device);
-        if (systemText.contains(u"locking"))
+        // Qt's words for this are translated in some languages: the lock file itself tells.
+        if (hasLockFile(device))
             return locked(number, device);
         if (!hasOtherUsers(device))
             return markedExclusive(number, device, isVirtual);
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
-                   "%1 is in use by another program: close it, then click Open again.")
-            .arg(capitalised(port(number, device)));
+                   "Port %1 (%2) is in use by another program: close it, then click Open again.")
+            .arg(QString::number(number), device);
     default:
         break;
     }
-    return QCoreApplication::translate("tessadrive::port_failures", "%1 could not be opened: %2.")
-        .arg(capitalised(port(number, device)), systemText);
+    return QCoreApplication::translate("tessadrive::port_failures",
+                                       "Port %1 (%2) could not be opened: %3.")
+        .arg(QString::number(number), device, systemText);
 }
 
 QString settingsRefused(int number, const QString& device, const QString& settings,
                         const QString& kept) {
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "%1 did not take the line settings %2: it works at %3, so the device "
+               "Port %1 (%2) did not take the line settings %3: it works at %4, so the device "
                "cannot work at the settings asked for.")
-        .arg(capitalised(port(number, device)), settings, kept);
+        .arg(QString::number(number), device, settings, kept);
 }
 
 QString linkGone(int number, const QString& link) {
     return QCoreApplication::translate("tessadrive::port_failures",
                                        "Port %1 (%2) is gone: the program that offered it has "
                                        "ended. Start it again, or choose another port.")
-        .arg(number)
-        .arg(link);
+        .arg(QString::number(number), link);
 }
 
 QString linkToNoDevice(int number, const QString& device, NotADevice kind) {
@@ -180,10 +171,10 @@ QString linkToNoDevice(int number, const QString& device, NotADevice kind) {
     const char* sentence = nullptr;
     switch (kind) {
     case NotADevice::RegularFile:
-        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
-                                     "Port %1 (%2) is not a serial port: its link points to a "
-                                     "regular file. Remove the link, or point it at a terminal "
-                                     "device.");
+        sentence =
+            QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                              "Port %1 (%2) is not a serial port: its link points to a regular "
+                              "file. Remove the link, or point it at a terminal device.");
         break;
     case NotADevice::Folder:
         sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
@@ -201,54 +192,53 @@ QString linkToNoDevice(int number, const QString& device, NotADevice kind) {
                                      "socket. Remove the link, or point it at a terminal device.");
         break;
     case NotADevice::BlockDevice:
-        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
-                                     "Port %1 (%2) is not a serial port: its link points to a "
-                                     "block device. Remove the link, or point it at a terminal "
-                                     "device.");
+        sentence =
+            QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                              "Port %1 (%2) is not a serial port: its link points to a block "
+                              "device. Remove the link, or point it at a terminal device.");
         break;
     case NotADevice::Other:
-        sentence = QT_TRANSLATE_NOOP("tessadrive::port_failures",
-                                     "Port %1 (%2) is not a serial port: its link points to "
-                                     "something that is not a device. Remove the link, or point "
-                                     "it at a terminal device.");
+        sentence = QT_TRANSLATE_NOOP(
+            "tessadrive::port_failures",
+            "Port %1 (%2) is not a serial port: its link points to something that is not a device. "
+            "Remove the link, or point it at a terminal device.");
         break;
     }
-    return QCoreApplication::translate(context, sentence).arg(number).arg(device);
+    return QCoreApplication::translate(context, sentence).arg(QString::number(number), device);
 }
 
 QString notATerminal(int number, const QString& device) {
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "%1 is not a serial port: its link points to a device that is not a "
+               "Port %1 (%2) is not a serial port: its link points to a device that is not a "
                "terminal. Remove the link, or point it at a terminal device.")
-        .arg(capitalised(port(number, device)));
+        .arg(QString::number(number), device);
 }
 
 QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kind) {
     const char* text = nullptr;
     switch (kind) {
     case TerminalKind::ControllingTerminal:
-        text = QT_TRANSLATE_NOOP(
-            "tessadrive::port_failures",
-            "%1 is not a serial port: its link points to /dev/tty, the terminal of whichever "
-            "program opens it. Remove the link, or point it at the device that a robot "
-            "program offers.");
+        text = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                 "Port %1 (%2) is not a serial port: its link points to /dev/tty, "
+                                 "the terminal of whichever program opens it. Remove the link, or "
+                                 "point it at the device that a robot program offers.");
         break;
     case TerminalKind::PseudoTerminalMaster:
         text = QT_TRANSLATE_NOOP(
             "tessadrive::port_failures",
-            "%1 is not a serial port: its link points to /dev/ptmx, which makes a new "
-            "pseudo-terminal that nothing reads. Point the link at the device that a robot "
-            "program offers, such as /dev/pts/3.");
+            "Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new "
+            "pseudo-terminal that nothing reads. Point the link at the device that a robot program "
+            "offers, such as /dev/pts/3.");
         break;
     default:
-        text = QT_TRANSLATE_NOOP(
-            "tessadrive::port_failures",
-            "%1 is not a serial port: its link points to a console, a terminal where people "
-            "log in. Remove the link, or point it at the device that a robot program offers.");
+        text = QT_TRANSLATE_NOOP("tessadrive::port_failures",
+                                 "Port %1 (%2) is not a serial port: its link points to a console, "
+                                 "a terminal where people log in. Remove the link, or point it at "
+                                 "the device that a robot program offers.");
         break;
     }
-    return QCoreApplication::translate(context, text).arg(capitalised(port(number, device)));
+    return QCoreApplication::translate(context, text).arg(QString::number(number), device);
 }
 
 QString offerEnded(int number, const QString& link) {
@@ -256,21 +246,20 @@ QString offerEnded(int number, const QString& link) {
                "tessadrive::port_failures",
                "Port %1 (%2) is not offered any more: the program that offered it has ended "
                "and left its link behind. Remove the link %2, or start that program again.")
-        .arg(number)
-        .arg(link);
+        .arg(QString::number(number), link);
 }
 
 QString linkUnresolved(int number, const QString& link, bool loop) {
     return (loop ? QCoreApplication::translate(
                        "tessadrive::port_failures",
-                       "%1 is not a serial port: its link leads into a loop of links. Remove the "
-                       "link, or point it at the device that a robot program offers.")
+                       "Port %1 (%2) is not a serial port: its link leads into a loop of links. "
+                       "Remove the link, or point it at the device that a robot program offers.")
                  : QCoreApplication::translate(
                        "tessadrive::port_failures",
-                       "%1 cannot be used: its link leads through a folder you may not enter. "
-                       "Point the link at a device you may use, or ask the computer's "
+                       "Port %1 (%2) cannot be used: its link leads through a folder you may not "
+                       "enter. Point the link at a device you may use, or ask the computer's "
                        "administrator for access to that folder."))
-        .arg(capitalised(port(number, link)));
+        .arg(QString::number(number), link);
 }
 
 QString portsFolderUnreadable(const QString& folder, const QString& blocking) {
@@ -284,9 +273,9 @@ QString portsFolderUnreadable(const QString& folder, const QString& blocking) {
 QString deviceLost(int number, const QString& device) {
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "%1 went away while it was open: the cable was unplugged or the program "
+               "Port %1 (%2) went away while it was open: the cable was unplugged or the program "
                "behind it ended. Connect it again, then click Close and Open.")
-        .arg(capitalised(port(number, device)));
+        .arg(QString::number(number), device);
 }
 
 QString notTakenInTime(int number, const QString& device, const QString& text, int milliseconds) {
@@ -294,10 +283,10 @@ QString notTakenInTime(int number, const QString& device, const QString& text, i
     // robot later, and the user must know they are gone.
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "%1 did not take the command \"%2\" within %3 ms, so it was not sent, and any "
-               "earlier commands still waiting on the line were dropped with it, so that none "
+               "Port %1 (%2) did not take the command \"%3\" within %4 ms, so it was not sent, and "
+               "any earlier commands still waiting on the line were dropped with it, so that none "
                "arrives late: the device is not reading. Check the robot, then try again.")
-        .arg(capitalised(port(number, device)), text, sentenceNumber(milliseconds));
+        .arg(QString::number(number), device, text, sentenceNumber(milliseconds));
 }
 
 QString notOpen(int number) {
@@ -307,8 +296,8 @@ QString notOpen(int number) {
 }
 
 QString alreadyOpen(int number, const QString& device) {
-    return QCoreApplication::translate("tessadrive::port_failures", "%1 is already open.")
-        .arg(capitalised(port(number, device)));
+    return QCoreApplication::translate("tessadrive::port_failures", "Port %1 (%2) is already open.")
+        .arg(QString::number(number), device);
 }
 
 QString settingsChangeWhileOpen(int number) {

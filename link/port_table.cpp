@@ -1,6 +1,7 @@
 #include "port_table.h"
 
 #include "natural_order.h"
+#include "shown_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,8 +79,9 @@ QString portTableText(const QList<PortTableRow>& rows) {
     };
     QList<std::array<QString, columnCount>> lines{heading};
     for (const PortTableRow& row : rows)
-        lines.append({QLocale().toString(row.number), row.device, row.description, row.usbId,
-                      row.serialNumber, row.stableName});
+        lines.append({QLocale().toString(row.number), shownText(row.device),
+                      shownText(row.description), shownText(row.usbId), shownText(row.serialNumber),
+                      shownText(row.stableName)});
 
     std::array<qsizetype, columnCount> widths{};
     for (int column = 0; column < columnCount; ++column) {

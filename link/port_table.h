@@ -31,7 +31,8 @@ portTableRows(const PortNumbering& numbering,
 QString stableNameOf(const QString& device, const QString& namesFolder);
 
 // The rows as aligned columns under a heading, one line each; columns that are empty in every
-// row are left out.
+// row are left out. Control characters in the names are written as escapes (\n, \u001b), as the
+// window shows them.
 QString portTableText(const QList<PortTableRow>& rows);
 
 } // namespace tessadrive

@@ -21,9 +21,9 @@ SerialPort::SerialPort(QObject* parent)
     connect(port_, &QSerialPort::errorOccurred, this, &SerialPort::onError);
 }
 
+// Quitting right after Stop is what users are told to do: the last byte must leave as at Close.
 SerialPort::~SerialPort() {
-    hangUpWatch_.reset();
-    port_->close();
+    close();
 }
 
 void SerialPort::setSettings(const QString& text) {
@@ -82,6 +82,7 @@ void SerialPort::open() {
         refuse(port_failures::settingsRefused(commPort_, shown, settings_.toString(),
                                               taken->toString()));
     shownName_ = shown;
+    opened_ = resolved.numbered;
     lostBecause_.clear();
     open_ = true;
     hangUpWatch_ = std::make_unique<HangUpWatch>(port_->handle());
@@ -98,6 +99,7 @@ void SerialPort::close() {
     open_ = false;
     lastWrite_.invalidate();
     shownName_.clear();
+    opened_ = {};
     lostBecause_.clear();
 }
 
@@ -166,6 +168,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
         error == QSerialPort::TimeoutError)
         return;
     lostBecause_ = port_failures::deviceLost(commPort_, shownName_);
+    emit lost();
     // Closing from inside the port's own notification is not safe; the flag stops the handling
     // of the flood until the queued release runs.
     QMetaObject::invokeMethod(this, &SerialPort::letGo, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line_settings.h"
+#include "numbered_port.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -60,6 +61,14 @@ public:
     // The name the user knows the open port by (/dev/ttyUSB0, COM3 for \\.\COM3, the device
     // behind a virtual port's link), or empty.
     QString shownName() const { return shownName_; }
+    // The port as it was numbered when it opened; empty while closed.
+    const NumberedPort& openedPort() const { return opened_; }
+    // Open, but the device went away: nothing can be sent until Close and Open.
+    bool deviceLost() const { return open_ && !lostBecause_.isEmpty(); }
+
+signals:
+    // Emitted once when the open port's device goes away, before anything reports it.
+    void lost();
 
 private:
     void open();
@@ -73,6 +82,7 @@ private:
     qint16 commPort_ = 1;
     bool open_ = false;
     QString shownName_;
+    NumberedPort opened_;
     QString lostBecause_;
     QElapsedTimer lastWrite_;
     std::unique_ptr<HangUpWatch> hangUpWatch_;

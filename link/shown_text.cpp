@@ -59,6 +59,10 @@ QString visible(QStringView text) {
 
 } // namespace
 
+QString shownText(const QString& text) {
+    return visible(text);
+}
+
 QString shownExcerpt(const QString& text, qsizetype longest) {
     QString shown;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);

@@ -10,4 +10,8 @@ namespace tessadrive {
 // (an emoji, a letter with its accents), with "…" where it was cut.
 QString shownExcerpt(const QString& text, qsizetype longest);
 
+// The same escapes for the whole text, uncut: what a terminal may be given of a name, so that
+// a newline cannot forge a line and an escape sequence cannot reach the terminal.
+QString shownText(const QString& text);
+
 } // namespace tessadrive

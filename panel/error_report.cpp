@@ -10,10 +10,13 @@ namespace tessadrive {
 
 namespace {
 
-// The sentence can be selected and copied, so that a user can pass it on or look it up.
+// The sentence can be selected and copied, so that a user can pass it on or look it up. It
+// quotes what the user typed and names devices and programs: plain text, or a "<h1>" in the box
+// would turn into a heading and an "<img>" could push the box off the screen.
 void report(QWidget* window, const QString& sentence) {
     QMessageBox box(QMessageBox::Critical, window->windowTitle(), sentence, QMessageBox::Ok,
                     window);
+    box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }

@@ -4,9 +4,9 @@
 #include "drive_button.h"
 #include "error_report.h"
 #include "form1_accessible.h"
+#include "heading_label.h"
 #include "window_icon/application_icon.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,8 +32,12 @@ constexpr Qt::WindowFlags fixedSingleBorder =
 
 template <typename Control>
 Control* place(QWidget* window, const char* name, const QString& text, QRect geometry) {
-    auto* control = new Control(text, window);
+    // Typed and named before it announces its text or joins the window, which is when Qt makes
+    // the interface screen readers see.
+    auto* control = new Control;
     control->setObjectName(QLatin1String(name));
+    control->setText(text);
+    control->setParent(window);
     control->setGeometry(geometry);
     return control;
 }
@@ -68,7 +72,8 @@ void Form1::createControls() {
     Command6 = place<DriveButton>(this, "Command6", tr("Right"), {208, 168, 89, 41});
     Command7 = place<DriveButton>(this, "Command7", tr("Stop"), {112, 168, 89, 41});
     Text1 = place<QLineEdit>(this, "Text1", QStringLiteral("4"), {104, 64, 33, 33});
-    Label2 = place<QLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"), {16, 16, 281, 41});
+    Label2 = place<HeadingLabel>(this, "Label2", QStringLiteral("Molvane Tessadrive"),
+                                 {16, 16, 281, 41});
     Label1 = place<QLabel>(this, "Label1", tr("Port No."), {24, 64, 89, 25});
 
     const QFont font = textFont();
@@ -82,26 +87,25 @@ void Form1::createControls() {
 }
 
 void Form1::connectEvents() {
+    // A failed send can leave the port unusable, which the box's description then says.
     const auto deliver = [this](void (Form1::*handler)()) {
-        return [this, handler] { runReported(this, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] {
+            runReported(this, [this, handler] { (this->*handler)(); });
+            describePort();
+        };
     };
     // Open may block for seconds (a Bluetooth link connects first): the busy cursor shows it, and
-    // is gone before an error report appears. After Open and Close a screen reader is told that
-    // the box, where the focus lands, now says something else.
-    const auto tellBoxChanged = [this] {
-        QAccessibleEvent changed(Text1, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    };
-    connect(Command1, &QPushButton::clicked, this, [this, tellBoxChanged] {
+    // is gone before an error report appears.
+    connect(Command1, &QPushButton::clicked, this, [this] {
         runReported(this, [this] {
             const BusyCursor busy;
             Command1_Click();
         });
-        tellBoxChanged();
+        describePort();
     });
-    connect(Command2, &QPushButton::clicked, this, [this, tellBoxChanged] {
+    connect(Command2, &QPushButton::clicked, this, [this] {
         runReported(this, [this] { Command2_Click(); });
-        tellBoxChanged();
+        describePort();
     });
     connect(Command3, &DriveButton::clickStarted, this, deliver(&Form1::Command3_Click));
     connect(Command4, &DriveButton::clickStarted, this, deliver(&Form1::Command4_Click));

@@ -11,6 +11,7 @@ class QPushButton;
 namespace tessadrive {
 
 class DriveButton;
+class HeadingLabel;
 
 // The panel's one window. It holds no state of its own: which buttons are enabled is the panel's
 // state (Closed or Open), the box holds the port number, and the serial component the port.
@@ -35,8 +36,10 @@ private:
     void createControls();
     void makeAccessible();
     void connectEvents();
+    // Gives the box the description that says what it is for and how the port is now.
+    void describePort();
 
-    QLabel* Label2 = nullptr;
+    HeadingLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;

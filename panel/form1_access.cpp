@@ -1,10 +1,10 @@
 #include "button_keys.h"
 #include "drive_button.h"
 #include "form1.h"
-#include "form1_accessible.h"
 #include "key_repeats.h"
 #include "link/drive_command.h"
 #include "port_list_tooltip.h"
+#include "port_status_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +31,10 @@ QString keysSentence(const QList<QKeySequence>& keys) {
 } // namespace
 
 void Form1::makeAccessible() {
-    setAccessibleDescription(tr("Drives a robot over a serial line: open its port, then send "
-                                "drive commands."));
-    for (QObject* control : std::initializer_list<QObject*>{this, Label2, Text1})
-        renewAccessible(control);
+    setAccessibleDescription(tr("Drives a robot over a serial line."));
+    describePort();
+    // A device that goes away between clicks is said at once, not at the next click.
+    connect(&MSComm1, &SerialPort::lost, this, &Form1::describePort);
     // The label names the box, and the two know of each other (labelled-by, label-for).
     Label1->setBuddy(Text1);
 
@@ -111,6 +111,13 @@ void Form1::makeAccessible() {
     auto* portList = new PortListToolTip(this);
     portList->watch(Text1);
     portList->watch(Command1);
+}
+
+void Form1::describePort() {
+    // Set only when it changes: each setting is an event a screen reader may act on.
+    const QString description = port_status::boxDescription(MSComm1);
+    if (Text1->accessibleDescription() != description)
+        Text1->setAccessibleDescription(description);
 }
 
 } // namespace tessadrive

@@ -1,15 +1,11 @@
 #pragma once
 
-class QObject;
-
 namespace tessadrive {
 
-// Lets screen readers see Form1 as what it is: the window as a frame named after its caption, the
-// banner as a heading, and the port box with a description made when it is asked for (which
-// port is open, or the ports to choose from). Installed once per process; idempotent.
+// Lets screen readers see Form1 as what it is: the window as a frame named after its caption and
+// the banner (a HeadingLabel) as a heading. Qt makes a control's interface at its first
+// announcement and keeps it, so this is installed before any control exists, and each control
+// has its type and name by then. Installed once per process; idempotent.
 void installForm1Accessibility();
-
-// Drops the interface Qt may have made for a control of Form1 before the control had its name.
-void renewAccessible(QObject* control);
 
 } // namespace tessadrive

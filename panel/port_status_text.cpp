@@ -4,20 +4,10 @@
 #include "link/serial_port.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tessadrive::port_status {
-
-namespace {
-
-// "9600,N,8,1" as people say it: "9600 8N1".
-QString spokenSettings(const QString& settings) {
-    const QStringList parts = settings.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return settings;
-    return QStringLiteral("%1 %2%3%4").arg(parts[0], parts[2], parts[1], parts[3]);
-}
-
-} // namespace
 
 QString portListText() {
     const PortNumbering numbering = PortNumbering::scan();
@@ -32,27 +22,50 @@ QString portListText() {
         .arg(numbering.listText());
 }
 
-QString portStatusText(const SerialPort& port) {
-    if (port.portOpen())
-        return QCoreApplication::translate("tessadrive::port_status", "Port %1, %2, is open at %3.")
-            .arg(QString::number(port.commPort()), port.shownName(),
-                 spokenSettings(port.settings()));
-    const PortNumbering numbering = PortNumbering::scan();
-    if (numbering.ports().isEmpty())
-        return QCoreApplication::translate("tessadrive::port_status",
-                                           "The port is closed. This computer has no serial port.");
-    if (numbering.unlistedCount() == 0)
+QString spokenName(const NumberedPort& port) {
+    if (port.isVirtual)
+        return QCoreApplication::translate("tessadrive::port_status", "virtual %1")
+            .arg(QFileInfo(port.link).fileName());
+    // A path read aloud is a string of slashes; the kinds of Linux devices have names people use.
+    static const QRegularExpression linuxDevice(
+        QStringLiteral("^/dev/(ttyUSB|ttyACM|ttyS|rfcomm)(\\d+)$"));
+    const QRegularExpressionMatch match = linuxDevice.match(port.shownName);
+    if (!match.hasMatch())
+        return QFileInfo(port.shownName).fileName();
+    const QString kind = match.captured(1);
+    const QString number = match.captured(2);
+    if (kind == QLatin1String("ttyUSB"))
+        return QCoreApplication::translate("tessadrive::port_status", "USB serial %1").arg(number);
+    if (kind == QLatin1String("ttyACM"))
+        return QCoreApplication::translate("tessadrive::port_status", "USB modem %1").arg(number);
+    if (kind == QLatin1String("rfcomm"))
+        return QCoreApplication::translate("tessadrive::port_status", "Bluetooth serial %1")
+            .arg(number);
+    return QCoreApplication::translate("tessadrive::port_status", "serial line %1").arg(number);
+}
+
+QString boxDescription(const SerialPort& port) {
+    if (port.deviceLost())
         return QCoreApplication::translate(
                    "tessadrive::port_status",
-                   "The port is closed. Type the number of the serial port to open; the "
-                   "serial ports on this computer are: %1.")
-            .arg(numbering.listText());
+                   "Number of the serial port; port %1 went away: connect it, then close "
+                   "and open it.")
+            .arg(port.commPort());
+    if (port.portOpen())
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "Number of the serial port; port %1 is open: %2.")
+            .arg(QString::number(port.commPort()), spokenName(port.openedPort()));
     return QCoreApplication::translate("tessadrive::port_status",
-                                       "The port is closed. Type the number of the serial port "
-                                       "to open; the serial ports on this computer are: %1, and "
-                                       "%Ln more.",
-                                       nullptr, numbering.unlistedCount())
-        .arg(numbering.listText());
+                                       "Number of the serial port to open; no port is open.");
+}
+
+QString openedSentence(const SerialPort& port) {
+    return QCoreApplication::translate("tessadrive::port_status", "Port %1 open: %2.")
+        .arg(QString::number(port.commPort()), spokenName(port.openedPort()));
+}
+
+QString closedSentence() {
+    return QCoreApplication::translate("tessadrive::port_status", "Port closed.");
 }
 
 } // namespace tessadrive::port_status

@@ -5,18 +5,28 @@
 namespace tessadrive {
 
 class SerialPort;
+struct NumberedPort;
 
 // What the panel tells about the ports, made afresh each time it is asked for, since ports come
-// and go; the texts keep no state of their own.
+// and go; the texts keep no state of their own. What a screen reader speaks is short and names
+// devices as people say them.
 namespace port_status {
 
 // "Serial ports: 1 /dev/ttyS0, 2 /dev/pts/0 (virtual port robot)", the list of the "no such
 // port" sentence.
 QString portListText();
 
-// "Port 2, /dev/pts/0, is open at 9600 8N1." while open; while closed, that it is closed and
-// the list of ports to choose from.
-QString portStatusText(const SerialPort& port);
+// "virtual robot", "USB serial 0": the device behind a port, said aloud.
+QString spokenName(const NumberedPort& port);
+
+// The box's description, one sentence: what the box is for, and whether a port is open.
+QString boxDescription(const SerialPort& port);
+
+// "Port 2 open: virtual robot.", heard after Open.
+QString openedSentence(const SerialPort& port);
+
+// "Port closed.", heard after Close.
+QString closedSentence();
 
 } // namespace port_status
 } // namespace tessadrive

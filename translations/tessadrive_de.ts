@@ -43,10 +43,6 @@
         <translation>Port-Nr.</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Steuert einen Roboter über eine serielle Leitung: Öffnen Sie seinen Port und senden Sie dann Fahrbefehle.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Sendet %1: der Roboter hält an.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Steuert einen Roboter über eine serielle Leitung.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Der virtuelle Roboter konnte den Ordner für virtuelle Ports %1 nicht anlegen: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Das Bedienfeld würde den virtuellen Roboter dort nicht finden.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Der virtuelle Roboter konnte sein Gerät %1 nicht als %2 verknüpfen: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>Im Ordner für virtuelle Ports %1 ist kein Name für den virtuellen Roboter mehr frei: Entfernen Sie die Verknüpfungen dort, die nicht mehr verwendet werden.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Das Bedienfeld würde den virtuellen Roboter dort nicht finden.</translation>
     </message>
 </context>
 <context>
@@ -276,13 +277,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -294,12 +297,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Aufruf: %1 [--list-ports | --help | --version]
 
-Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie
-die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“
-und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick
-sendet einen Buchstaben mit 9600 Bit/s, 8N1.
-„Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl:
-Klicken Sie vor „Schließen“ auf „Stopp“.
+Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“ und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick sendet einen Buchstaben mit 9600 Bit/s, 8N1. „Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl: Klicken Sie vor „Schließen“ auf „Stopp“.
 
 Optionen:
   --list-ports   Die seriellen Ports so ausgeben, wie das Bedienfeld sie jetzt nummeriert.
@@ -308,12 +306,6 @@ Optionen:
 
 Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
 Mehr in „man tessadrive“.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: „%2“ ist keine Option dieses Programms; „%1 --help“ zeigt sie.
 </translation>
     </message>
 </context>
@@ -435,19 +427,6 @@ Mehr in „man tessadrive“.
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>Port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Sie dürfen %1 nicht öffnen: Bitten Sie den Administrator des Computers um Zugriff auf das Gerät.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Sie dürfen %1 nicht öffnen: Er gehört der Gruppe „%2“. Treten Sie ihr mit „sudo usermod -aG %2 $USER“ bei, melden Sie sich dann ab und wieder an.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>Prozess %1</translation>
     </message>
@@ -456,44 +435,8 @@ Mehr in „man tessadrive“.
         <translation>%1, Prozess %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 wird von einem anderen Programm verwendet (%2): Schließen Sie es und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 ist von einem beendeten Programm gesperrt, das seine Sperrdatei %2 zurückgelassen hat: Entfernen Sie diese Datei („sudo rm %2“) und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 wird von einem anderen Programm verwendet, oder ein beendetes Programm hat die Sperrdatei %2 zurückgelassen: Schließen Sie das andere Programm oder entfernen Sie diese Datei und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 ist nicht mehr vorhanden: Schließen Sie das Gerät wieder an und klicken Sie dann auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie es und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf ein Gerät, das kein Terminal ist. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 ist verschwunden, während er geöffnet war: Das Kabel wurde abgezogen oder das Programm dahinter wurde beendet. Schließen Sie ihn wieder an und klicken Sie dann auf „Schließen“ und „Öffnen“.</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Port %1 ist nicht geöffnet: Klicken Sie zuerst auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 ist bereits geöffnet.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -508,48 +451,8 @@ Mehr in „man tessadrive“.
         <translation>Das Zeichen „%1“ kann nicht als ein einzelnes Byte gesendet werden.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Sie dürfen %1 nicht öffnen: Er ist das Terminal eines anderen Benutzers, kein serieller Port. Geben Sie stattdessen die Nummer des Ports Ihres Roboters ein.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 ist noch von einem beendeten Programm für die exklusive Nutzung markiert, und kein Programm hat ihn geöffnet: Starten Sie das Programm, das den Port anbietet, neu und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 ist noch von einem beendeten Programm für die exklusive Nutzung markiert, und kein Programm hat ihn geöffnet: Ziehen Sie das Gerät ab, stecken Sie es wieder ein und klicken Sie dann erneut auf „Öffnen“.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 hat die Leitungseinstellungen %2 nicht übernommen: Er arbeitet mit %3, daher kann das Gerät nicht mit den gewünschten Einstellungen arbeiten.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/tty, das Terminal des Programms, das es gerade öffnet. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/ptmx, das ein neues Pseudo-Terminal anlegt, das niemand liest. Lassen Sie die Verknüpfung auf das Gerät zeigen, das ein Roboterprogramm anbietet, etwa /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 ist kein serieller Port: Seine Verknüpfung führt in eine Schleife von Verknüpfungen. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 kann nicht verwendet werden: Seine Verknüpfung führt durch einen Ordner, den Sie nicht betreten dürfen. Lassen Sie die Verknüpfung auf ein Gerät zeigen, das Sie verwenden dürfen, oder bitten Sie den Administrator des Computers um Zugriff auf diesen Ordner.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>Der Ordner für virtuelle Ports %1 kann nicht gelesen werden, daher wird keiner seiner Ports gezählt: Machen Sie %2 mit „chmod 700 %2“ für sich lesbar.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 hat den Befehl „%2“ nicht innerhalb von %3 ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -578,6 +481,90 @@ Mehr in „man tessadrive“.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Port %1 (%2) ist verschwunden: Das Programm, das ihn angeboten hat, wurde beendet. Starten Sie es erneut oder wählen Sie einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Ihnen fehlt die Berechtigung, Port %1 (%2) zu öffnen: Das Gerät gehört zur Gruppe „%3“. Treten Sie ihr mit „sudo usermod -aG %3 $USER“ bei, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Ihnen fehlt die Berechtigung, Port %1 (%2) zu öffnen: Dies ist das Terminal eines anderen Benutzers, kein serieller Port. Geben Sie stattdessen die Nummer des Ports Ihres Roboters ein.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Ihnen fehlt die Berechtigung, Port %1 (%2) zu öffnen: Bitten Sie den Administrator des Computers um Zugriff auf das Gerät.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Port %1 (%2) ist noch für die exklusive Nutzung durch ein beendetes Programm markiert, und kein Programm hat ihn geöffnet: Starten Sie das Programm, das den Port anbietet, neu und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Port %1 (%2) ist noch für die exklusive Nutzung durch ein beendetes Programm markiert, und kein Programm hat ihn geöffnet: Ziehen Sie das Gerät ab, stecken Sie es wieder ein und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Port %1 (%2) wird von einem anderen Programm verwendet (%3): Schließen Sie dieses Programm und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Port %1 (%2) ist von einem beendeten Programm gesperrt, das seine Sperrdatei %3 zurückgelassen hat: Entfernen Sie diese Datei („sudo rm %3“) und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Port %1 (%2) wird von einem anderen Programm verwendet, oder ein beendetes Programm hat die Sperrdatei %3 zurückgelassen: Schließen Sie das andere Programm oder entfernen Sie diese Datei und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Port %1 (%2) ist nicht mehr vorhanden: Schließen Sie das Gerät wieder an und klicken Sie dann auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Port %1 (%2) wird von einem anderen Programm verwendet: Schließen Sie dieses Programm und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Port %1 (%2) konnte nicht geöffnet werden: %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Port %1 (%2) hat die Leitungseinstellungen %3 nicht übernommen: Er arbeitet mit %4, daher kann das Gerät nicht mit den gewünschten Einstellungen arbeiten.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf ein Gerät, das kein Terminal ist. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/tty, das Terminal des Programms, das es gerade öffnet. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/ptmx, das ein neues Pseudo-Terminal anlegt, das niemand liest. Lassen Sie die Verknüpfung auf das Gerät zeigen, das ein Roboterprogramm anbietet, etwa /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung führt in eine Schleife von Verknüpfungen. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Port %1 (%2) kann nicht verwendet werden: Seine Verknüpfung führt durch einen Ordner, den Sie nicht betreten dürfen. Lassen Sie die Verknüpfung auf ein Gerät zeigen, das Sie verwenden dürfen, oder bitten Sie den Administrator des Computers um Zugriff auf diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Port %1 (%2) ist verschwunden, während er geöffnet war: Das Kabel wurde abgezogen oder das Programm dahinter wurde beendet. Schließen Sie ihn wieder an und klicken Sie dann auf „Schließen“ und „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Port %1 (%2) hat den Befehl „%3“ nicht innerhalb von %4 ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Port %1 (%2) ist bereits geöffnet.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -629,18 +616,6 @@ Mehr in „man tessadrive“.
         <source>Serial ports: %1</source>
         <translation>Serielle Ports: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Port %1, %2, ist mit %3 geöffnet.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Der Port ist geschlossen. Dieser Computer hat keinen seriellen Port.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -648,12 +623,45 @@ Mehr in „man tessadrive“.
             <numerusform>Serielle Ports: %1 und %Ln weitere</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weiterer.</numerusform>
-            <numerusform>Der Port ist geschlossen. Geben Sie die Nummer des seriellen Ports ein, der geöffnet werden soll; die seriellen Ports dieses Computers sind: %1 und %Ln weitere.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtueller Port %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>USB-seriell %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>USB-Modem %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>Bluetooth-seriell %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>serielle Schnittstelle %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Nummer des seriellen Ports; Port %1 ist verschwunden: verbinden Sie ihn wieder, dann schließen und öffnen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Nummer des seriellen Ports; Port %1 ist geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Nummer des zu öffnenden seriellen Ports; kein Port ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -717,69 +725,54 @@ Mehr in „man tessadrive“.
         <translation>Virtueller Tessadrive-Roboter</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Der virtuelle Roboter von Tessadrive: Probieren Sie das Bedienfeld ohne Hardware aus und
-sehen Sie, was es sendet.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Er legt ein Pseudo-Terminal an und verknüpft es im Ordner für virtuelle Ports
-($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, oder als virtual-robot-2, -3, ...,
-wenn der Name vergeben ist; eine Verknüpfung, die ein abgestürzter früherer Lauf
-hinterlassen hat, wird übernommen. Er zählt seine Portnummer wie das Bedienfeld und nennt
-sie zuerst, auf der Standardausgabe und in seinem Fenster:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Aufruf: %1 [--headless | --help | --version]
+
+Der virtuelle Roboter von Tessadrive: Probieren Sie das Bedienfeld ohne Hardware aus und sehen Sie, was es sendet.
+
+Er legt ein Pseudo-Terminal an und verknüpft es im Ordner für virtuelle Ports ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, oder als virtual-robot-2, -3, ..., wenn der Name vergeben ist; eine Verknüpfung, die ein abgestürzter früherer Lauf hinterlassen hat, wird übernommen. Er zählt seine Portnummer wie das Bedienfeld und nennt sie zuerst, auf der Standardausgabe und in seinem Fenster:
   Virtueller Roboter bereit an Port N (GERÄT)
 Geben Sie N in das Feld „Port-Nr.“ des Bedienfelds ein und klicken Sie auf „Öffnen“.
 
-Er liest, was das Bedienfeld sendet, wie es die Firmware eines kleinen zweirädrigen
-Roboters tut: F fährt vorwärts, B rückwärts, L und R drehen auf der Stelle, S hält an, und
-ein Befehl gilt bis zum nächsten. Jedes andere Byte wird hexadezimal gezeigt und ignoriert.
+Er liest, was das Bedienfeld sendet, wie es die Firmware eines kleinen zweirädrigen Roboters tut: F fährt vorwärts, B rückwärts, L und R drehen auf der Stelle, S hält an, und ein Befehl gilt bis zum nächsten. Jedes andere Byte wird hexadezimal gezeigt und ignoriert.
 
-Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, mit
-einem Schild, wenn er gegen eine Wand drückt, und „Zurücksetzen“, um ihn wieder an den
-Anfang zu stellen; die Portnummer, die stimmt, auch wenn serielle Ports und Verknüpfungen
-kommen und gehen; ob das Bedienfeld den Port geöffnet hat; die letzten Befehle mit ihren
-Zeiten, wie viele Bytes angekommen sind, und die Leitungseinstellungen, sobald das
-Bedienfeld sie setzt, mit einer Warnung, wenn sie nicht 9600 8N1 sind, bei denen ein
-echter Roboter nur Datenmüll lesen würde.
+Sein Fenster zeigt den Roboter von oben auf einem Boden mit Raster und seiner Spur, mit einem Schild, wenn er gegen eine Wand drückt, und „Zurücksetzen“, um ihn wieder an den Anfang zu stellen; die Portnummer, die stimmt, auch wenn serielle Ports und Verknüpfungen kommen und gehen; ob das Bedienfeld den Port geöffnet hat; die letzten Befehle mit ihren Zeiten, wie viele Bytes angekommen sind, und die Leitungseinstellungen, sobald das Bedienfeld sie setzt, mit einer Warnung, wenn sie nicht 9600 8N1 sind, bei denen ein echter Roboter nur Datenmüll lesen würde.
 
-Das Schließen des Ports sendet nichts, der Roboter behält also seinen letzten Befehl;
-schließt das Bedienfeld den Port (oder endet), während der Roboter fährt, sagt er es.
+Das Schließen des Ports sendet nichts, der Roboter behält also seinen letzten Befehl; schließt das Bedienfeld den Port (oder endet), während der Roboter fährt, sagt er es.
 
-Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet. Das Schließen
-seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“,
-„12:00:01.300 0x41 ignoriert“), jedes Öffnen und Schließen des Ports und jede Änderung der
-Leitungseinstellungen, mit der Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests;
-braucht keine Anzeige.</translation>
+Er läuft weiter, während das Bedienfeld den Port schließt und wieder öffnet. Das Schließen seines Fensters, Strg+C, SIGTERM oder SIGHUP beenden ihn und entfernen seine Verknüpfung.
+
+Optionen:
+  --headless     Kein Fenster: jedes Byte als eine Zeile mit seiner Zeit ausgeben („12:00:01.234 F Vorwärts“, „12:00:01.300 0x41 ignoriert“), jedes Öffnen und Schließen des Ports und jede Änderung der Leitungseinstellungen, mit der Warnung, wenn sie nicht 9600 8N1 sind. Für Skripte und Tests; braucht keine Anzeige.
+  -h, --help     Diesen Text zeigen.
+  -v, --version  Die Version zeigen.
+
+Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
+Mehr in „man tessadrive-virtual-robot“.
+</translation>
     </message>
 </context>
 </TS>

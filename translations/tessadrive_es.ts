@@ -43,10 +43,6 @@
         <translation>Puerto</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Conduce un robot por una línea serie: abra su puerto y luego envíe órdenes de conducción.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre el puerto serie cuyo número está en el cuadro.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envía %1: el robot se detiene.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Controla un robot por una línea serie.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>El robot virtual no pudo crear la carpeta de puertos virtuales %1: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> El panel no encontraría allí el robot virtual.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>El robot virtual no pudo enlazar su dispositivo %1 como %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>La carpeta de puertos virtuales %1 no tiene ningún nombre libre para el robot virtual: elimine los enlaces que ya no se usan.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 El panel no encontraría allí el robot virtual.</translation>
     </message>
 </context>
 <context>
@@ -276,13 +277,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -294,11 +297,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del
-puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante»,
-«Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1.
-«Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic
-en «Parar» antes de «Cerrar».
+Conduce un robot por una línea serie desde una ventana pequeña. Escriba el número del puerto serie en el cuadro «Puerto», haga clic en «Abrir» y conduzca con «Adelante», «Atrás», «Izquierda», «Derecha» y «Parar»: cada clic envía una letra a 9600 bit/s, 8N1. «Cerrar» y salir no envían nada, así que el robot mantiene su última orden: haga clic en «Parar» antes de «Cerrar».
 
 Opciones:
   --list-ports   Mostrar los puertos serie tal como el panel los numera ahora.
@@ -307,12 +306,6 @@ Opciones:
 
 Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
 Más en «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» no es una opción de este programa; «%1 --help» las enumera.
 </translation>
     </message>
 </context>
@@ -434,19 +427,6 @@ Más en «man tessadrive».
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>el puerto %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>No tiene permiso para abrir %1: pida acceso al dispositivo al administrador del equipo.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>No tiene permiso para abrir %1: pertenece al grupo «%2». Únase a él con «sudo usermod -aG %2 $USER» y después cierre la sesión y vuelva a entrar.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>proceso %1</translation>
     </message>
@@ -455,44 +435,8 @@ Más en «man tessadrive».
         <translation>%1, proceso %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 está en uso por otro programa (%2): ciérrelo y vuelva a hacer clic en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 está bloqueado por un programa que ya terminó y dejó su archivo de bloqueo %2: elimine ese archivo («sudo rm %2») y vuelva a hacer clic en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 está en uso por otro programa, o un programa que ya terminó dejó el archivo de bloqueo %2: cierre el otro programa o elimine ese archivo y vuelva a hacer clic en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 ya no está: vuelva a conectar el dispositivo y haga clic en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 está en uso por otro programa: ciérrelo y vuelva a hacer clic en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 no se pudo abrir: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 no es un puerto serie: su enlace apunta a un dispositivo que no es un terminal. Elimine el enlace o haga que apunte a un dispositivo de terminal.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 desapareció mientras estaba abierto: se desconectó el cable o terminó el programa que lo ofrecía. Vuelva a conectarlo y haga clic en «Cerrar» y en «Abrir».</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>El puerto %1 no está abierto: haga clic primero en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 ya está abierto.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -507,48 +451,8 @@ Más en «man tessadrive».
         <translation>El carácter «%1» no se puede enviar como un solo byte.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>No tiene permiso para abrir %1: es el terminal de otro usuario, no un puerto serie. Escriba en su lugar el número del puerto de su robot.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: reinicie el programa que ofrece el puerto y vuelva a hacer clic en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: desconecte el dispositivo, vuelva a conectarlo y haga clic de nuevo en «Abrir».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 no aceptó la configuración de línea %2: funciona a %3, así que el dispositivo no puede trabajar con la configuración pedida.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 no es un puerto serie: su enlace apunta a /dev/tty, el terminal de cualquier programa que lo abra. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 no es un puerto serie: su enlace apunta a /dev/ptmx, que crea un pseudoterminal nuevo que nadie lee. Haga que el enlace apunte al dispositivo que ofrece un programa de robot, por ejemplo /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 no es un puerto serie: su enlace apunta a una consola, un terminal donde la gente inicia sesión. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 no es un puerto serie: su enlace lleva a un bucle de enlaces. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 no se puede usar: su enlace pasa por una carpeta en la que no tiene permiso para entrar. Haga que el enlace apunte a un dispositivo que pueda usar, o pida acceso a esa carpeta al administrador del equipo.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>La carpeta de puertos virtuales %1 no se puede leer, así que no se cuenta ninguno de sus puertos: haga que %2 sea legible para usted con «chmod 700 %2».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 no aceptó la orden «%2» en %3 ms, así que no se envió, y las órdenes anteriores que aún esperaban en la línea se descartaron con ella, para que ninguna llegue tarde: el dispositivo no está leyendo. Compruebe el robot y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -577,6 +481,90 @@ Más en «man tessadrive».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>El puerto %1 (%2) ya no existe: el programa que lo ofrecía ha terminado. Vuelva a iniciarlo o elija otro puerto.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>No tiene permiso para abrir el puerto %1 (%2): pertenece al grupo «%3». Únase a él con «sudo usermod -aG %3 $USER» y después cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>No tiene permiso para abrir el puerto %1 (%2): es el terminal de otro usuario, no un puerto serie. Escriba en su lugar el número del puerto de su robot.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>No tiene permiso para abrir el puerto %1 (%2): pida acceso al dispositivo al administrador del equipo.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: reinicie el programa que ofrece el puerto y vuelva a hacer clic en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: desconecte el dispositivo, vuelva a conectarlo y haga clic de nuevo en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Otro programa (%3) está usando el puerto %1 (%2): ciérrelo y vuelva a hacer clic en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>El puerto %1 (%2) está bloqueado por un programa que ya terminó y dejó su archivo de bloqueo %3: elimine ese archivo («sudo rm %3») y vuelva a hacer clic en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Otro programa está usando el puerto %1 (%2), o uno que ya terminó dejó el archivo de bloqueo %3: cierre el otro programa o elimine ese archivo y vuelva a hacer clic en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>El puerto %1 (%2) ya no existe: vuelva a conectar el dispositivo y haga clic en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Otro programa está usando el puerto %1 (%2): ciérrelo y vuelva a hacer clic en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>No se pudo abrir el puerto %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>El puerto %1 (%2) no aceptó la configuración de línea %3: funciona con %4, así que el dispositivo no puede trabajar con la configuración pedida.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a un dispositivo que no es un terminal. Elimine el enlace o haga que apunte a un dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a /dev/tty, el terminal de cualquier programa que lo abra. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a /dev/ptmx, que crea un pseudoterminal nuevo que nadie lee. Haga que el enlace apunte al dispositivo que ofrece un programa de robot, por ejemplo /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a una consola, un terminal donde la gente inicia sesión. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>El puerto %1 (%2) no es un puerto serie: su enlace lleva a un bucle de enlaces. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>El puerto %1 (%2) no se puede usar: su enlace pasa por una carpeta en la que no tiene permiso para entrar. Haga que el enlace apunte a un dispositivo que pueda usar, o pida acceso a esa carpeta al administrador del equipo.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>El puerto %1 (%2) desapareció mientras estaba abierto: se desconectó el cable o terminó el programa que lo ofrecía. Vuelva a conectarlo y haga clic en «Cerrar» y en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>El puerto %1 (%2) no aceptó la orden «%3» en %4 ms, así que no se envió, y las órdenes anteriores que aún esperaban en la línea se descartaron con ella, para que ninguna llegue tarde: el dispositivo no está leyendo. Compruebe el robot y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>El puerto %1 (%2) ya está abierto.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -628,18 +616,6 @@ Más en «man tessadrive».
         <source>Serial ports: %1</source>
         <translation>Puertos serie: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>El puerto %1, %2, está abierto a %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>El puerto está cerrado. Este equipo no tiene ningún puerto serie.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -647,12 +623,45 @@ Más en «man tessadrive».
             <numerusform>Puertos serie: %1 y %Ln más</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
-            <numerusform>El puerto está cerrado. Escriba el número del puerto serie que quiere abrir; los puertos serie de este equipo son: %1 y %Ln más.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtual %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>serie USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>módem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>serie Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>línea serie %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Número del puerto serie; el puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Número del puerto serie; el puerto %1 está abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Número del puerto serie que se abrirá; no hay ningún puerto abierto.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Puerto %1 abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Puerto cerrado.</translation>
     </message>
 </context>
 <context>
@@ -716,67 +725,54 @@ Más en «man tessadrive».
         <translation>Robot virtual de Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>El robot virtual de Tessadrive: pruebe el panel sin hardware y vea lo que envía.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Crea un pseudoterminal y lo enlaza en la carpeta de puertos virtuales
-($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, o virtual-robot-2, -3, ... si ese
-nombre está ocupado; si una ejecución anterior terminó de forma anómala y dejó un enlace,
-lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la
-salida estándar y en su ventana:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+El robot virtual de Tessadrive: pruebe el panel sin hardware y vea lo que envía.
+
+Crea un pseudoterminal y lo enlaza en la carpeta de puertos virtuales ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, o virtual-robot-2, -3, ... si ese nombre está ocupado; si una ejecución anterior terminó de forma anómala y dejó un enlace, lo reutiliza. Cuenta su número de puerto igual que el panel y lo indica primero, en la salida estándar y en su ventana:
   Robot virtual listo en el puerto N (DISPOSITIVO)
 Escriba N en el cuadro «Puerto» del panel y haga clic en «Abrir».
 
-Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas:
-F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene
-hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
+Lee lo que envía el panel como lo hace el firmware de un pequeño robot de dos ruedas: F avanza, B retrocede, L y R giran sobre sí mismos, S se detiene, y cada orden se mantiene hasta la siguiente. Cualquier otro byte se muestra en hexadecimal y se ignora.
 
-Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro,
-con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el
-punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan
-puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su
-hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija,
-con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
+Su ventana muestra el robot visto desde arriba sobre un suelo con cuadrícula y su rastro, con un letrero cuando empuja contra una pared y «Recolocar» para volver a ponerlo en el punto de partida; el número de puerto, siempre al día aunque aparezcan y desaparezcan puertos serie y enlaces; si el panel tiene el puerto abierto; las últimas órdenes con su hora, cuántos bytes han llegado y la configuración de línea en cuanto el panel la fija, con un aviso si no es 9600 8N1, con la que un robot real solo leería basura.
 
-Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el
-panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
+Cerrar el puerto no envía nada, así que el robot mantiene su última orden; cuando el panel cierra el puerto (o termina) mientras el robot se mueve, lo indica.
 
-Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana,
-Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante»,
-«12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la
-configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita
-pantalla.</translation>
+Sigue en marcha mientras el panel cierra y vuelve a abrir el puerto. Cerrar su ventana, Ctrl+C, SIGTERM o SIGHUP lo terminan y eliminan su enlace.
+
+Opciones:
+  --headless     Sin ventana: muestra cada byte en una línea con su hora («12:00:01.234 F Adelante», «12:00:01.300 0x41 ignorado»), cada apertura y cierre del puerto y cada cambio de la configuración de línea, con el aviso si no es 9600 8N1. Para scripts y pruebas; no necesita pantalla.
+  -h, --help     Mostrar este texto.
+  -v, --version  Mostrar la versión.
+
+Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
+Más en «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>

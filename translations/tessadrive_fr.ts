@@ -43,10 +43,6 @@
         <translation>N° port</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Pilote un robot par une liaison série&#xa0;: ouvrez son port, puis envoyez des commandes de conduite.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Ouvre le port série dont le numéro figure dans le champ.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envoie %1&#xa0;: le robot s’arrête.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Pilote un robot par une liaison série.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Le robot virtuel n’a pas pu créer le dossier des ports virtuels %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Le panneau n’y trouverait pas le robot virtuel.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Le robot virtuel n’a pas pu lier son périphérique %1 sous le nom %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>Le dossier des ports virtuels %1 n’a plus de nom libre pour le robot virtuel&#xa0;: supprimez les liens qui n’y servent plus.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Le panneau n’y trouverait pas le robot virtuel.</translation>
     </message>
 </context>
 <context>
@@ -276,13 +277,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une option de ce programme&#xa0;; «&#xa0;%1 --help&#xa0;» les énumère.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -294,12 +297,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Utilisation&#xa0;: %1 [--list-ports | --help | --version]
 
-Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro
-du port série dans le champ «&#xa0;N° port&#xa0;», cliquez sur «&#xa0;Ouvrir&#xa0;» et pilotez avec
-«&#xa0;Avancer&#xa0;», «&#xa0;Reculer&#xa0;», «&#xa0;Gauche&#xa0;», «&#xa0;Droite&#xa0;» et «&#xa0;Arrêt&#xa0;»&#xa0;: chaque clic envoie une
-lettre à 9600&#xa0;bit/s, 8N1.
-«&#xa0;Fermer&#xa0;» et quitter n’envoient rien, le robot garde donc sa dernière commande&#xa0;:
-cliquez sur «&#xa0;Arrêt&#xa0;» avant «&#xa0;Fermer&#xa0;».
+Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro du port série dans le champ «&#xa0;N° port&#xa0;», cliquez sur «&#xa0;Ouvrir&#xa0;» et pilotez avec «&#xa0;Avancer&#xa0;», «&#xa0;Reculer&#xa0;», «&#xa0;Gauche&#xa0;», «&#xa0;Droite&#xa0;» et «&#xa0;Arrêt&#xa0;»&#xa0;: chaque clic envoie une lettre à 9600&#xa0;bit/s, 8N1. «&#xa0;Fermer&#xa0;» et quitter n’envoient rien, le robot garde donc sa dernière commande&#xa0;: cliquez sur «&#xa0;Arrêt&#xa0;» avant «&#xa0;Fermer&#xa0;».
 
 Options&#xa0;:
   --list-ports   Afficher les ports série tels que le panneau les numérote maintenant.
@@ -308,12 +306,6 @@ Options&#xa0;:
 
 Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
 Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une option de ce programme&#xa0;; «&#xa0;%1 --help&#xa0;» les énumère.
 </translation>
     </message>
 </context>
@@ -435,19 +427,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>le port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Vous n’avez pas le droit d’ouvrir %1&#xa0;: demandez l’accès au périphérique à l’administrateur de l’ordinateur.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Vous n’avez pas le droit d’ouvrir %1&#xa0;: il appartient au groupe «&#xa0;%2&#xa0;». Rejoignez-le avec «&#xa0;sudo usermod -aG %2 $USER&#xa0;», puis fermez la session et rouvrez-la.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>processus %1</translation>
     </message>
@@ -456,44 +435,8 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>%1, processus %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 est utilisé par un autre programme (%2)&#xa0;: fermez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 est verrouillé par un programme terminé qui a laissé derrière lui son fichier de verrou %2&#xa0;: supprimez ce fichier («&#xa0;sudo rm %2&#xa0;»), puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 est utilisé par un autre programme, ou un programme terminé a laissé le fichier de verrou %2&#xa0;: fermez l’autre programme ou supprimez ce fichier, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 n’existe plus&#xa0;: rebranchez le périphérique, puis cliquez sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 est utilisé par un autre programme&#xa0;: fermez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 n’a pas pu être ouvert&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers un périphérique qui n’est pas un terminal. Supprimez le lien ou faites-le pointer vers un périphérique terminal.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 a disparu alors qu’il était ouvert&#xa0;: le câble a été débranché ou le programme qui le fournissait s’est terminé. Rebranchez-le, puis cliquez sur «&#xa0;Fermer&#xa0;» et «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Le port %1 n’est pas ouvert&#xa0;: cliquez d’abord sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 est déjà ouvert.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -508,48 +451,8 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas être envoyé sous la forme d’un seul octet.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Vous n’avez pas le droit d’ouvrir %1&#xa0;: c’est le terminal d’un autre utilisateur, pas un port série. Saisissez plutôt le numéro du port de votre robot.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 est encore marqué pour un usage exclusif par un programme terminé, et aucun programme ne l’a ouvert&#xa0;: redémarrez le programme qui propose le port, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 est encore marqué pour un usage exclusif par un programme terminé, et aucun programme ne l’a ouvert&#xa0;: débranchez le périphérique et rebranchez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 n’a pas accepté les paramètres de ligne %2&#xa0;: il fonctionne en %3, le périphérique ne peut donc pas fonctionner avec les paramètres demandés.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers /dev/tty, le terminal de n’importe quel programme qui l’ouvre. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers /dev/ptmx, qui crée un nouveau pseudo-terminal que rien ne lit. Faites pointer le lien vers le périphérique que propose un programme de robot, par exemple /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 ne peut pas être utilisé&#xa0;: son lien passe par un dossier où vous n’avez pas le droit d’entrer. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>Le dossier des ports virtuels %1 ne peut pas être lu, aucun de ses ports n’est donc compté&#xa0;: rendez %2 lisible pour vous avec «&#xa0;chmod 700 %2&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 n’a pas accepté la commande «&#xa0;%2&#xa0;» en %3&#xa0;ms, elle n’a donc pas été envoyée, et les commandes précédentes qui attendaient encore sur la ligne ont été abandonnées avec elle, pour qu’aucune n’arrive en retard&#xa0;: le périphérique ne lit pas. Vérifiez le robot, puis réessayez.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -578,6 +481,90 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Le port %1 (%2) a disparu&#xa0;: le programme qui le proposait s’est terminé. Relancez-le ou choisissez un autre port.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: il appartient au groupe «&#xa0;%3&#xa0;». Rejoignez ce groupe avec «&#xa0;sudo usermod -aG %3 $USER&#xa0;», puis fermez votre session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: c’est le terminal d’un autre utilisateur, pas un port série. Saisissez plutôt le numéro du port de votre robot.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: demandez l’accès au périphérique à l’administrateur de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: redémarrez le programme qui propose le port, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: débranchez le périphérique et rebranchez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme (%3)&#xa0;: fermez ce programme, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Le port %1 (%2) est verrouillé par un programme terminé qui a laissé son fichier de verrouillage %3&#xa0;: supprimez ce fichier («&#xa0;sudo rm %3&#xa0;»), puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme, ou un programme terminé a laissé le fichier de verrouillage %3&#xa0;: fermez l’autre programme ou supprimez ce fichier, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Le port %1 (%2) n’existe plus&#xa0;: rebranchez le périphérique, puis cliquez sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme&#xa0;: fermez ce programme, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Le port %1 (%2) n’a pas pu être ouvert&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Le port %1 (%2) n’a pas accepté les paramètres de ligne %3&#xa0;: il fonctionne en %4, le périphérique ne peut donc pas fonctionner avec les paramètres demandés.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers un périphérique qui n’est pas un terminal. Supprimez le lien ou faites-le pointer vers un périphérique terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers /dev/tty, le terminal de n’importe quel programme qui l’ouvre. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers /dev/ptmx, qui crée un nouveau pseudo-terminal que rien ne lit. Faites pointer le lien vers le périphérique que propose un programme de robot, par exemple /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Le port %1 (%2) ne peut pas être utilisé&#xa0;: son lien passe par un dossier où vous n’avez pas le droit d’entrer. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Le port %1 (%2) a disparu alors qu’il était ouvert&#xa0;: le câble a été débranché ou le programme qui le fournissait s’est terminé. Rebranchez-le, puis cliquez sur «&#xa0;Fermer&#xa0;» et «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Le port %1 (%2) n’a pas accepté la commande «&#xa0;%3&#xa0;» en %4&#xa0;ms, elle n’a donc pas été envoyée, et les commandes précédentes qui attendaient encore sur la ligne ont été abandonnées avec elle, pour qu’aucune n’arrive en retard&#xa0;: le périphérique ne lit pas. Vérifiez le robot, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Le port %1 (%2) est déjà ouvert.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -629,18 +616,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <source>Serial ports: %1</source>
         <translation>Ports série&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Le port %1, %2, est ouvert en %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Le port est fermé. Cet ordinateur n’a aucun port série.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -648,12 +623,45 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
             <numerusform>Ports série&#xa0;: %1, et %Ln autres</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autre.</numerusform>
-            <numerusform>Le port est fermé. Saisissez le numéro du port série à ouvrir&#xa0;; les ports série de cet ordinateur sont&#xa0;: %1, et %Ln autres.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtuel %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>série USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>série Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>ligne série %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numéro du port série&#xa0;; le port %1 a disparu&#xa0;: rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numéro du port série&#xa0;; le port %1 est ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numéro du port série à ouvrir&#xa0;; aucun port n’est ouvert.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port fermé.</translation>
     </message>
 </context>
 <context>
@@ -717,68 +725,54 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Robot virtuel Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Le robot virtuel de Tessadrive&#xa0;: essayez le panneau sans matériel et voyez ce qu’il envoie.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Il crée un pseudo-terminal et le lie dans le dossier des ports virtuels
-($XDG_RUNTIME_DIR/tessadrive/ports) sous le nom virtual-robot, ou virtual-robot-2, -3, ...
-si ce nom est pris&#xa0;; un lien laissé par une exécution précédente qui s’est interrompue est
-repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la
-sortie standard et dans sa fenêtre&#xa0;:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Utilisation&#xa0;: %1 [--headless | --help | --version]
+
+Le robot virtuel de Tessadrive&#xa0;: essayez le panneau sans matériel et voyez ce qu’il envoie.
+
+Il crée un pseudo-terminal et le lie dans le dossier des ports virtuels ($XDG_RUNTIME_DIR/tessadrive/ports) sous le nom virtual-robot, ou virtual-robot-2, -3, ... si ce nom est pris&#xa0;; un lien laissé par une exécution précédente qui s’est interrompue est repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la sortie standard et dans sa fenêtre&#xa0;:
   Robot virtuel prêt sur le port N (PÉRIPHÉRIQUE)
 Saisissez N dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;».
 
-Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux
-roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure
-jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
+Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
 
-Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un
-panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le
-numéro de port, tenu à jour quand des ports série et des liens apparaissent et
-disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure,
-le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec
-un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des
-données incohérentes.
+Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des données incohérentes.
 
-Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau
-ferme le port (ou se termine) pendant que le robot roule, il le signale.
+Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau ferme le port (ou se termine) pendant que le robot roule, il le signale.
 
-Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre,
-Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;»,
-«&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des
-paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les
-tests&#xa0;; sans affichage.</translation>
+Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
+
+Options&#xa0;:
+  --headless     Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;», «&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests&#xa0;; sans affichage.
+  -h, --help     Afficher ce texte.
+  -v, --version  Afficher la version.
+
+Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
+Plus d’informations dans «&#xa0;man tessadrive-virtual-robot&#xa0;».
+</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,6 @@
         <translation>N. porta</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Guida un robot tramite una linea seriale: apri la sua porta, poi invia i comandi di guida.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Apre la porta seriale il cui numero è nella casella.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Invia %1: il robot si ferma.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Guida un robot attraverso una linea seriale.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Il robot virtuale non ha potuto creare la cartella delle porte virtuali %1: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Il pannello non vi troverebbe il robot virtuale.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Il robot virtuale non ha potuto collegare il suo dispositivo %1 come %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>La cartella delle porte virtuali %1 non ha più nomi liberi per il robot virtuale: rimuovi i collegamenti che non si usano più.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Il pannello non vi troverebbe il robot virtuale.</translation>
     </message>
 </context>
 <context>
@@ -276,13 +277,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» non è un’opzione di questo programma; «%1 --help» le elenca.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -294,11 +297,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della
-porta seriale nella casella «N. porta», fai clic su «Apri» e guida con «Avanti»,
-«Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1.
-«Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai
-clic su «Stop» prima di «Chiudi».
+Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «N. porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai clic su «Stop» prima di «Chiudi».
 
 Opzioni:
   --list-ports   Stampa le porte seriali come il pannello le numera adesso.
@@ -307,12 +306,6 @@ Opzioni:
 
 Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
 Altro in «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» non è un’opzione di questo programma; «%1 --help» le elenca.
 </translation>
     </message>
 </context>
@@ -434,19 +427,6 @@ Altro in «man tessadrive».
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>la porta %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Non hai il permesso di aprire %1: chiedi all’amministratore del computer l’accesso al dispositivo.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Non hai il permesso di aprire %1: appartiene al gruppo «%2». Entra nel gruppo con «sudo usermod -aG %2 $USER», poi esci dalla sessione e rientra.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>processo %1</translation>
     </message>
@@ -455,44 +435,8 @@ Altro in «man tessadrive».
         <translation>%1, processo %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 è in uso da parte di un altro programma (%2): chiudilo, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 è bloccata da un programma terminato che ha lasciato il suo file di lock %2: rimuovi quel file («sudo rm %2»), poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 è in uso da parte di un altro programma, oppure un programma terminato ha lasciato il file di lock %2: chiudi l’altro programma o rimuovi quel file, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 non c’è più: ricollega il dispositivo, poi fai clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 è in uso da parte di un altro programma: chiudilo, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 non si è potuta aprire: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 non è una porta seriale: il suo collegamento punta a un dispositivo che non è un terminale. Rimuovi il collegamento o fallo puntare a un dispositivo terminale.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 è scomparsa mentre era aperta: il cavo è stato scollegato o il programma che la offriva è terminato. Ricollegala, poi fai clic su «Chiudi» e su «Apri».</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>La porta %1 non è aperta: fai prima clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 è già aperta.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -507,48 +451,8 @@ Altro in «man tessadrive».
         <translation>Il carattere «%1» non può essere inviato come un singolo byte.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Non hai il permesso di aprire %1: è il terminale di un altro utente, non una porta seriale. Digita invece il numero della porta del tuo robot.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 è ancora contrassegnata per l’uso esclusivo da un programma terminato, e nessun programma la tiene aperta: riavvia il programma che offre la porta, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 è ancora contrassegnata per l’uso esclusivo da un programma terminato, e nessun programma la tiene aperta: scollega il dispositivo e ricollegalo, poi fai di nuovo clic su «Apri».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 non ha accettato le impostazioni di linea %2: funziona a %3, quindi il dispositivo non può lavorare con le impostazioni richieste.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 non è una porta seriale: il suo collegamento punta a /dev/tty, il terminale di qualunque programma lo apra. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 non è una porta seriale: il suo collegamento punta a /dev/ptmx, che crea un nuovo pseudo-terminale che nessuno legge. Fai puntare il collegamento al dispositivo offerto da un programma per robot, per esempio /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 non è una porta seriale: il suo collegamento punta a una console, un terminale dove le persone accedono. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 non è una porta seriale: il suo collegamento porta a un ciclo di collegamenti. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 non si può usare: il suo collegamento passa per una cartella in cui non hai il permesso di entrare. Fai puntare il collegamento a un dispositivo che puoi usare, o chiedi all’amministratore del computer l’accesso a quella cartella.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>La cartella delle porte virtuali %1 non si può leggere, quindi nessuna delle sue porte viene contata: rendi %2 leggibile per te con «chmod 700 %2».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 non ha accettato il comando «%2» entro %3 ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -577,6 +481,90 @@ Altro in «man tessadrive».
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>La porta %1 (%2) non c’è più: il programma che la offriva è terminato. Avvialo di nuovo o scegli un’altra porta.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Non hai il permesso di aprire la porta %1 (%2): appartiene al gruppo «%3». Entra nel gruppo con «sudo usermod -aG %3 $USER», poi esci dalla sessione e rientra.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Non hai il permesso di aprire la porta %1 (%2): è il terminale di un altro utente, non una porta seriale. Digita invece il numero della porta del tuo robot.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Non hai il permesso di aprire la porta %1 (%2): chiedi all’amministratore del computer l’accesso al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>La porta %1 (%2) è ancora riservata all’uso esclusivo di un programma terminato, e nessun programma la tiene aperta: riavvia il programma che offre la porta, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>La porta %1 (%2) è ancora riservata all’uso esclusivo di un programma terminato, e nessun programma la tiene aperta: scollega il dispositivo e ricollegalo, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>La porta %1 (%2) è usata da un altro programma (%3): chiudi quel programma, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>La porta %1 (%2) è bloccata da un programma terminato che ha lasciato il suo file di blocco %3: rimuovi quel file («sudo rm %3»), poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>La porta %1 (%2) è usata da un altro programma, oppure un programma terminato ha lasciato il file di blocco %3: chiudi l’altro programma o rimuovi quel file, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>La porta %1 (%2) non c’è più: ricollega il dispositivo, poi fai clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>La porta %1 (%2) è usata da un altro programma: chiudi quel programma, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Non è stato possibile aprire la porta %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>La porta %1 (%2) non ha accettato le impostazioni di linea %3: funziona con %4, quindi il dispositivo non può lavorare con le impostazioni richieste.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a un dispositivo che non è un terminale. Rimuovi il collegamento o fallo puntare a un dispositivo terminale.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a /dev/tty, il terminale di qualunque programma lo apra. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a /dev/ptmx, che crea un nuovo pseudo-terminale che nessuno legge. Fai puntare il collegamento al dispositivo offerto da un programma per robot, per esempio /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a una console, un terminale dove le persone accedono. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento porta a un ciclo di collegamenti. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>La porta %1 (%2) non si può usare: il suo collegamento passa per una cartella in cui non hai il permesso di entrare. Fai puntare il collegamento a un dispositivo che puoi usare, o chiedi all’amministratore del computer l’accesso a quella cartella.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>La porta %1 (%2) è scomparsa mentre era aperta: il cavo è stato scollegato o il programma che la offriva è terminato. Ricollegala, poi fai clic su «Chiudi» e su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>La porta %1 (%2) non ha accettato il comando «%3» entro %4 ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>La porta %1 (%2) è già aperta.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -628,18 +616,6 @@ Altro in «man tessadrive».
         <source>Serial ports: %1</source>
         <translation>Porte seriali: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>La porta %1, %2, è aperta a %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>La porta è chiusa. Questo computer non ha porte seriali.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -647,12 +623,45 @@ Altro in «man tessadrive».
             <numerusform>Porte seriali: %1 e altre %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1 e %Ln altra.</numerusform>
-            <numerusform>La porta è chiusa. Digita il numero della porta seriale da aprire; le porte seriali di questo computer sono: %1 e altre %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtuale %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>seriale USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>seriale Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>linea seriale %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numero della porta seriale; la porta %1 è scomparsa: ricollegala, poi chiudila e riaprila.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numero della porta seriale; la porta %1 è aperta: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numero della porta seriale da aprire; nessuna porta è aperta.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Porta %1 aperta: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Porta chiusa.</translation>
     </message>
 </context>
 <context>
@@ -716,67 +725,54 @@ Altro in «man tessadrive».
         <translation>Robot virtuale di Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa invia.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali
-($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ...
-se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata
-male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per
-primo, sullo standard output e nella sua finestra:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa invia.
+
+Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
   Robot virtuale pronto sulla porta N (DISPOSITIVO)
 Digita N nella casella «N. porta» del pannello e fai clic su «Apri».
 
-Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote:
-F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al
-successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
+Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote: F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 
-La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia,
-con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto
-di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti
-vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari,
-quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un
-avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
+La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia, con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
 
-Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il
-pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
+Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
 
-Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua
-finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti»,
-«12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle
-impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un
-display.</translation>
+Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.
+
+Opzioni:
+  --headless     Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti», «12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un display.
+  -h, --help     Mostra questo testo.
+  -v, --version  Mostra la versione.
+
+Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
+Altro in «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>

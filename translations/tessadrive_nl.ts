@@ -43,10 +43,6 @@
         <translation>Poortnr.</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Bestuurt een robot via een seriële lijn: open de poort en verstuur dan rijopdrachten.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Opent de seriële poort waarvan het nummer in het vak staat.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Verstuurt %1: de robot stopt.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Bestuurt een robot via een seriële lijn.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>De virtuele robot kon de map voor virtuele poorten %1 niet maken: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Het paneel zou de virtuele robot daar niet vinden.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>De virtuele robot kon zijn apparaat %1 niet koppelen als %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>De map voor virtuele poorten %1 heeft geen vrije naam meer voor de virtuele robot: verwijder de koppelingen daar die niet meer worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Het paneel zou de virtuele robot daar niet vinden.</translation>
     </message>
 </context>
 <context>
@@ -276,13 +277,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” is geen optie van dit programma; “%1 --help” somt ze op.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -294,12 +297,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Gebruik: %1 [--list-ports | --help | --version]
 
-Bestuurt een robot via een seriële lijn vanuit een klein venster. Typ het nummer van de
-seriële poort in het vak “Poortnr.”, klik op “Openen” en rijd met “Vooruit”,
-“Achteruit”, “Links”, “Rechts” en “Stop”: elke klik verzendt één letter met 9600 bit/s,
-8N1.
-“Sluiten” en afsluiten verzenden niets, dus de robot houdt zijn laatste opdracht aan:
-klik op “Stop” voordat u op “Sluiten” klikt.
+Bestuurt een robot via een seriële lijn vanuit een klein venster. Typ het nummer van de seriële poort in het vak “Poortnr.”, klik op “Openen” en rijd met “Vooruit”, “Achteruit”, “Links”, “Rechts” en “Stop”: elke klik verzendt één letter met 9600 bit/s, 8N1. “Sluiten” en afsluiten verzenden niets, dus de robot houdt zijn laatste opdracht aan: klik op “Stop” voordat u op “Sluiten” klikt.
 
 Opties:
   --list-ports   De seriële poorten tonen zoals het paneel ze nu nummert.
@@ -308,12 +306,6 @@ Opties:
 
 De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
 Meer in “man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: “%2” is geen optie van dit programma; “%1 --help” somt ze op.
 </translation>
     </message>
 </context>
@@ -435,19 +427,6 @@ Meer in “man tessadrive”.
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>poort %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>U mag %1 niet openen: vraag de beheerder van de computer om toegang tot het apparaat.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>U mag %1 niet openen: deze hoort bij de groep “%2”. Word lid met “sudo usermod -aG %2 $USER” en meld u daarna af en weer aan.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>proces %1</translation>
     </message>
@@ -456,44 +435,8 @@ Meer in “man tessadrive”.
         <translation>%1, proces %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 is in gebruik door een ander programma (%2): sluit het en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 is vergrendeld door een programma dat is beëindigd en zijn lockbestand %2 heeft achtergelaten: verwijder dat bestand (“sudo rm %2”) en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 is in gebruik door een ander programma, of een beëindigd programma heeft het lockbestand %2 achtergelaten: sluit het andere programma of verwijder dat bestand en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 is er niet meer: sluit het apparaat opnieuw aan en klik dan op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 is in gebruik door een ander programma: sluit het en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 kon niet worden geopend: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 is geen seriële poort: de koppeling wijst naar een apparaat dat geen terminal is. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 verdween terwijl hij open was: de kabel is losgemaakt of het programma erachter is beëindigd. Sluit hem opnieuw aan en klik dan op “Sluiten” en “Openen”.</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Poort %1 is niet open: klik eerst op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 is al open.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -508,48 +451,8 @@ Meer in “man tessadrive”.
         <translation>Het teken “%1” kan niet als één byte worden verzonden.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>U mag %1 niet openen: het is de terminal van een andere gebruiker, geen seriële poort. Typ in plaats daarvan het nummer van de poort van uw robot.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: start het programma dat de poort aanbiedt opnieuw en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: koppel het apparaat los, sluit het weer aan en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 nam de lijninstellingen %2 niet over: hij werkt op %3, dus het apparaat kan niet met de gevraagde instellingen werken.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van welk programma hem ook opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt die niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 is geen seriële poort: de koppeling leidt naar een lus van koppelingen. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 kan niet worden gebruikt: de koppeling loopt door een map die u niet mag openen. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>De map voor virtuele poorten %1 kan niet worden gelezen, dus worden de poorten erin niet meegeteld: maak %2 leesbaar voor uzelf met “chmod 700 %2”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 nam de opdracht “%2” niet binnen %3 ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -578,6 +481,90 @@ Meer in “man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Poort %1 (%2) is verdwenen: het programma dat hem aanbood is beëindigd. Start het opnieuw of kies een andere poort.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>U hebt geen toestemming om poort %1 (%2) te openen: deze hoort bij de groep “%3”. Word lid met “sudo usermod -aG %3 $USER” en meld u daarna af en weer aan.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>U hebt geen toestemming om poort %1 (%2) te openen: dit is de terminal van een andere gebruiker, geen seriële poort. Typ in plaats daarvan het nummer van de poort van uw robot.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>U hebt geen toestemming om poort %1 (%2) te openen: vraag de beheerder van de computer om toegang tot het apparaat.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: start het programma dat de poort aanbiedt opnieuw en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: koppel het apparaat los, sluit het weer aan en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Poort %1 (%2) wordt gebruikt door een ander programma (%3): sluit dat programma en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Poort %1 (%2) is vergrendeld door een beëindigd programma dat zijn vergrendelingsbestand %3 heeft achtergelaten: verwijder dat bestand (“sudo rm %3”) en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Poort %1 (%2) wordt gebruikt door een ander programma, of een beëindigd programma heeft het vergrendelingsbestand %3 achtergelaten: sluit het andere programma of verwijder dat bestand en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Poort %1 (%2) is er niet meer: sluit het apparaat opnieuw aan en klik dan op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Poort %1 (%2) wordt gebruikt door een ander programma: sluit dat programma en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Poort %1 (%2) kon niet worden geopend: %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Poort %1 (%2) nam de lijninstellingen %3 niet over: hij werkt met %4, dus het apparaat kan niet met de gevraagde instellingen werken.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een apparaat dat geen terminal is. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van welk programma hem ook opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt die niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling leidt naar een lus van koppelingen. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Poort %1 (%2) kan niet worden gebruikt: de koppeling loopt door een map die u niet mag openen. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Poort %1 (%2) verdween terwijl hij open was: de kabel is losgemaakt of het programma erachter is beëindigd. Sluit hem opnieuw aan en klik dan op “Sluiten” en “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4 ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Poort %1 (%2) is al open.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -629,18 +616,6 @@ Meer in “man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Seriële poorten: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Poort %1, %2, is open op %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>De poort is gesloten. Deze computer heeft geen seriële poort.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -648,12 +623,45 @@ Meer in “man tessadrive”.
             <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1 en nog %Ln.</numerusform>
-            <numerusform>De poort is gesloten. Typ het nummer van de seriële poort die u wilt openen; de seriële poorten van deze computer zijn: %1 en nog %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtueel %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>USB-serieel %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>USB-modem %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>Bluetooth-serieel %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>seriële lijn %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Nummer van de seriële poort; poort %1 is open: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Nummer van de seriële poort die u wilt openen; er is geen poort open.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Poort %1 open: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Poort gesloten.</translation>
     </message>
 </context>
 <context>
@@ -717,67 +725,54 @@ Meer in “man tessadrive”.
         <translation>Virtuele Tessadrive-robot</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten
-($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die
-naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt
-overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste,
-op de standaarduitvoer en in zijn venster:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Gebruik: %1 [--headless | --help | --version]
+
+De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
+
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
   Virtuele robot klaar op poort N (APPARAAT)
 Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
 
-Hij leest wat het paneel verzendt zoals de firmware van een kleine robot met twee wielen:
-F rijdt vooruit, B achteruit, L en R draaien ter plaatse, S stopt, en een opdracht geldt
-tot de volgende. Elke andere byte wordt hexadecimaal getoond en genegeerd.
+Hij leest wat het paneel verzendt zoals de firmware van een kleine robot met twee wielen: F rijdt vooruit, B achteruit, L en R draaien ter plaatse, S stopt, en een opdracht geldt tot de volgende. Elke andere byte wordt hexadecimaal getoond en genegeerd.
 
-Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, met een
-bord wanneer hij tegen een wand duwt, en “Terugzetten” om hem weer op het begin te zetten;
-het poortnummer, dat klopt terwijl seriële poorten en koppelingen komen en gaan; of het
-paneel de poort open heeft; de laatste opdrachten met hun tijd, hoeveel bytes er zijn
-aangekomen en de lijninstellingen zodra het paneel ze kiest, met een waarschuwing als die
-niet 9600 8N1 zijn, waarbij een echte robot alleen onzin zou lezen.
+Zijn venster toont de robot van bovenaf op een vloer met raster en zijn spoor, met een bord wanneer hij tegen een wand duwt, en “Terugzetten” om hem weer op het begin te zetten; het poortnummer, dat klopt terwijl seriële poorten en koppelingen komen en gaan; of het paneel de poort open heeft; de laatste opdrachten met hun tijd, hoeveel bytes er zijn aangekomen en de lijninstellingen zodra het paneel ze kiest, met een waarschuwing als die niet 9600 8N1 zijn, waarbij een echte robot alleen onzin zou lezen.
 
-De poort sluiten verzendt niets, dus de robot houdt zijn laatste opdracht aan; als het
-paneel de poort sluit (of stopt) terwijl de robot rijdt, meldt hij dat.
+De poort sluiten verzendt niets, dus de robot houdt zijn laatste opdracht aan; als het paneel de poort sluit (of stopt) terwijl de robot rijdt, meldt hij dat.
 
-Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster sluiten,
-Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”,
-“12:00:01.300 0x41 genegeerd”), elk openen en sluiten van de poort en elke wijziging van de
-lijninstellingen, met de waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests;
-heeft geen scherm nodig.</translation>
+Hij blijft draaien terwijl het paneel de poort sluit en weer opent. Zijn venster sluiten, Ctrl+C, SIGTERM of SIGHUP beëindigen hem en verwijderen zijn koppeling.
+
+Opties:
+  --headless     Geen venster: toon elke byte als één regel met de tijd (“12:00:01.234 F Vooruit”, “12:00:01.300 0x41 genegeerd”), elk openen en sluiten van de poort en elke wijziging van de lijninstellingen, met de waarschuwing als die niet 9600 8N1 zijn. Voor scripts en tests; heeft geen scherm nodig.
+  -h, --help     Deze tekst tonen.
+  -v, --version  De versie tonen.
+
+De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
+Meer in “man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,6 @@
         <translation>Nr portu</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Steruje robotem przez łącze szeregowe: otwórz jego port, a potem wysyłaj polecenia jazdy.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Wysyła %1: robot się zatrzymuje.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Steruje robotem przez łącze szeregowe.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Wirtualny robot nie mógł utworzyć folderu portów wirtualnych %1: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Panel nie znalazłby tam wirtualnego robota.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Wirtualny robot nie mógł dowiązać swojego urządzenia %1 jako %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>W folderze portów wirtualnych %1 nie ma wolnej nazwy dla wirtualnego robota: usuń dowiązania, które nie są już używane.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Panel nie znalazłby tam wirtualnego robota.</translation>
     </message>
 </context>
 <context>
@@ -277,13 +278,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,12 +298,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Użycie: %1 [--list-ports | --help | --version]
 
-Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego
-w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”,
-„W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością
-9600 bit/s, 8N1.
-„Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie
-polecenie: kliknij „Stop” przed „Zamknij”.
+Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”, „W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością 9600 bit/s, 8N1. „Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie polecenie: kliknij „Stop” przed „Zamknij”.
 
 Opcje:
   --list-ports   Wypisz porty szeregowe tak, jak panel je teraz numeruje.
@@ -309,12 +307,6 @@ Opcje:
 
 Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
 Więcej w „man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: „%2” nie jest opcją tego programu; „%1 --help” je wymienia.
 </translation>
     </message>
 </context>
@@ -436,19 +428,6 @@ Więcej w „man tessadrive”.
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>port %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Nie możesz otworzyć %1: poproś administratora komputera o dostęp do urządzenia.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Nie możesz otworzyć %1: należy on do grupy „%2”. Dołącz do niej poleceniem „sudo usermod -aG %2 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>proces %1</translation>
     </message>
@@ -457,44 +436,8 @@ Więcej w „man tessadrive”.
         <translation>%1, proces %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 jest używany przez inny program (%2): zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 jest zablokowany przez program, który się zakończył i pozostawił plik blokady %2: usuń ten plik („sudo rm %2”), a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 jest używany przez inny program albo zakończony program pozostawił plik blokady %2: zamknij tamten program lub usuń ten plik, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 już nie istnieje: podłącz urządzenie ponownie, a potem kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 jest używany przez inny program: zamknij go, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 nie mógł zostać otwarty: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie, które nie jest terminalem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 zniknął, gdy był otwarty: odłączono kabel albo zakończył się program, który go udostępniał. Podłącz go ponownie, a potem kliknij „Zamknij” i „Otwórz”.</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Port %1 nie jest otwarty: najpierw kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 jest już otwarty.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -509,48 +452,8 @@ Więcej w „man tessadrive”.
         <translation>Znaku „%1” nie można wysłać jako jednego bajtu.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Nie możesz otworzyć %1: to terminal innego użytkownika, a nie port szeregowy. Wpisz zamiast tego numer portu swojego robota.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, i żaden program go nie otworzył: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, i żaden program go nie otworzył: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 nie przyjął ustawień linii %2: działa z ustawieniami %3, więc urządzenie nie może pracować z żądanymi ustawieniami.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/tty, terminal dowolnego programu, który go otworzy. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/ptmx, który tworzy nowy pseudoterminal, z którego nic nie czyta. Skieruj dowiązanie na urządzenie udostępniane przez program robota, na przykład /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>Folderu portów wirtualnych %1 nie można odczytać, więc żaden z jego portów nie jest liczony: nadaj sobie prawo odczytu %2 poleceniem „chmod 700 %2”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 nie przyjął polecenia „%2” w ciągu %3 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -579,6 +482,90 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Port %1 (%2) zniknął: program, który go udostępniał, zakończył działanie. Uruchom go ponownie albo wybierz inny port.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Nie masz uprawnień do otwarcia portu %1 (%2): port należy do grupy „%3”. Dołącz do niej poleceniem „sudo usermod -aG %3 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Nie masz uprawnień do otwarcia portu %1 (%2): to terminal innego użytkownika, a nie port szeregowy. Wpisz zamiast tego numer portu swojego robota.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Nie masz uprawnień do otwarcia portu %1 (%2): poproś administratora komputera o dostęp do urządzenia.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez inny program (%3): zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Port %1 (%2) jest zablokowany przez program, który się zakończył i pozostawił plik blokady %3: usuń ten plik („sudo rm %3”), a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez inny program albo zakończony program pozostawił plik blokady %3: zamknij tamten program lub usuń ten plik, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Portu %1 (%2) już nie ma: podłącz urządzenie ponownie, a potem kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez inny program: zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Nie udało się otworzyć portu %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Port %1 (%2) nie przyjął ustawień linii %3: działa z ustawieniami %4, więc urządzenie nie może pracować z żądanymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na urządzenie, które nie jest terminalem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/tty, terminal dowolnego programu, który go otworzy. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na /dev/ptmx, który tworzy nowy pseudoterminal, z którego nic nie czyta. Skieruj dowiązanie na urządzenie udostępniane przez program robota, na przykład /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Port %1 (%2) zniknął, gdy był otwarty: odłączono kabel albo zakończył się program, który go udostępniał. Podłącz go ponownie, a potem kliknij „Zamknij” i „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Port %1 (%2) jest już otwarty.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -630,18 +617,6 @@ Więcej w „man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Porty szeregowe: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Port %1, %2, jest otwarty z ustawieniami %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Port jest zamknięty. Ten komputer nie ma portu szeregowego.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -650,13 +625,45 @@ Więcej w „man tessadrive”.
             <numerusform>Porty szeregowe: %1 i %Ln innych</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inny.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln inne.</numerusform>
-            <numerusform>Port jest zamknięty. Wpisz numer portu szeregowego do otwarcia; porty szeregowe tego komputera to: %1 i %Ln innych.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>wirtualny %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>szeregowy USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>szeregowy Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>łącze szeregowe %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Numer portu szeregowego; port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Numer portu szeregowego; port %1 jest otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Numer portu szeregowego do otwarcia; żaden port nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Port %1 otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Port zamknięty.</translation>
     </message>
 </context>
 <context>
@@ -720,66 +727,54 @@ Więcej w „man tessadrive”.
         <translation>Wirtualny robot Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych
-($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy
-ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które
-zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go
-najpierw, na standardowym wyjściu i w swoim oknie:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Użycie: %1 [--headless | --help | --version]
+
+Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
+
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
 Wpisz N w polu „Nr portu” panelu i kliknij „Otwórz”.
 
-Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach:
-F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje
-do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
+Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha
-ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze
-aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty
-port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy
-tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy
-robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
 
-Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel
-zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
+Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 
-Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C,
-SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”,
-„12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień
-linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.</translation>
+Działa dalej, gdy panel zamyka i ponownie otwiera port. Zamknięcie jego okna, Ctrl+C, SIGTERM lub SIGHUP kończą go i usuwają jego dowiązanie.
+
+Opcje:
+  --headless     Bez okna: wypisuje każdy bajt w osobnym wierszu z czasem („12:00:01.234 F Naprzód”, „12:00:01.300 0x41 zignorowany”), każde otwarcie i zamknięcie portu oraz każdą zmianę ustawień linii, z ostrzeżeniem, gdy nie są to 9600 8N1. Dla skryptów i testów; nie wymaga ekranu.
+  -h, --help     Pokaż ten tekst.
+  -v, --version  Pokaż wersję.
+
+Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
+Więcej w „man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

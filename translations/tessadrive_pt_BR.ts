@@ -43,10 +43,6 @@
         <translation>Nº porta</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Conduz um robô por uma linha serial: abra a porta dele e depois envie comandos de condução.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Envia %1: o robô para.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Controla um robô por uma linha serial.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>O robô virtual não conseguiu criar a pasta de portas virtuais %1: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> O painel não encontraria o robô virtual lá.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>O robô virtual não conseguiu vincular o dispositivo dele %1 como %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>A pasta de portas virtuais %1 não tem nenhum nome livre para o robô virtual: remova os links de lá que não são mais usados.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 O painel não encontraria o robô virtual lá.</translation>
     </message>
 </context>
 <context>
@@ -276,13 +277,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -294,11 +297,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da
-porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”,
-“Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1.
-“Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em
-“Parar” antes de “Fechar”.
+Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”, “Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1. “Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em “Parar” antes de “Fechar”.
 
 Opções:
   --list-ports   Mostra as portas seriais como o painel as numera agora.
@@ -307,12 +306,6 @@ Opções:
 
 As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
 Mais em “man tessadrive”.
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: “%2” não é uma opção deste programa; “%1 --help” as lista.
 </translation>
     </message>
 </context>
@@ -434,19 +427,6 @@ Mais em “man tessadrive”.
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>a porta %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Você não tem permissão para abrir %1: peça acesso ao dispositivo ao administrador do computador.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Você não tem permissão para abrir %1: ela pertence ao grupo “%2”. Entre no grupo com “sudo usermod -aG %2 $USER” e depois saia da sessão e entre de novo.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>processo %1</translation>
     </message>
@@ -455,44 +435,8 @@ Mais em “man tessadrive”.
         <translation>%1, processo %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 está em uso por outro programa (%2): feche-o e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 está bloqueada por um programa que terminou e deixou para trás o arquivo de trava %2: remova esse arquivo (“sudo rm %2”) e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 está em uso por outro programa, ou um programa que terminou deixou para trás o arquivo de trava %2: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 não existe mais: conecte o dispositivo novamente e clique em “Abrir”.</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 está em uso por outro programa: feche-o e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 não pôde ser aberta: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 não é uma porta serial: o link dela aponta para um dispositivo que não é um terminal. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 desapareceu enquanto estava aberta: o cabo foi desconectado ou o programa que a oferecia terminou. Conecte-a novamente e clique em “Fechar” e em “Abrir”.</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>A porta %1 não está aberta: clique primeiro em “Abrir”.</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 já está aberta.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -507,48 +451,8 @@ Mais em “man tessadrive”.
         <translation>O caractere “%1” não pode ser enviado como um único byte.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Você não tem permissão para abrir %1: é o terminal de outro usuário, não uma porta serial. Digite em vez disso o número da porta do seu robô.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a tem aberta: reinicie o programa que oferece a porta e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a tem aberta: desconecte o dispositivo, conecte-o de novo e clique em “Abrir” novamente.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 não aceitou as configurações de linha %2: ela funciona em %3, por isso o dispositivo não consegue trabalhar com as configurações pedidas.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 não é uma porta serial: o link dela aponta para /dev/tty, o terminal de qualquer programa que o abra. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 não é uma porta serial: o link dela aponta para /dev/ptmx, que cria um pseudoterminal novo que ninguém lê. Faça o link apontar para o dispositivo que um programa de robô oferece, por exemplo /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 não é uma porta serial: o link dela aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 não é uma porta serial: o link dela leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 não pode ser usada: o link dela passa por uma pasta em que você não tem permissão para entrar. Faça o link apontar para um dispositivo que você possa usar, ou peça acesso a essa pasta ao administrador do computador.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>A pasta de portas virtuais %1 não pode ser lida, por isso nenhuma das portas dela é contada: torne %2 legível para você com “chmod 700 %2”.</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 não aceitou o comando “%2” em %3 ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -577,6 +481,90 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>A porta %1 (%2) sumiu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>Você não tem permissão para abrir a porta %1 (%2): ela pertence ao grupo “%3”. Entre no grupo com “sudo usermod -aG %3 $USER” e depois saia da sessão e entre de novo.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>Você não tem permissão para abrir a porta %1 (%2): ela é o terminal de outro usuário, não uma porta serial. Digite no lugar dela o número da porta do seu robô.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>Você não tem permissão para abrir a porta %1 (%2): peça acesso ao dispositivo ao administrador do computador.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>A porta %1 (%2) ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a mantém aberta: reinicie o programa que oferece a porta e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>A porta %1 (%2) ainda está marcada para uso exclusivo por um programa que terminou, e nenhum programa a mantém aberta: desconecte o dispositivo, conecte-o de novo e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>A porta %1 (%2) está em uso por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>A porta %1 (%2) está bloqueada por um programa que terminou e deixou para trás o arquivo de bloqueio %3: remova esse arquivo (“sudo rm %3”) e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>A porta %1 (%2) está em uso por outro programa, ou um programa que terminou deixou para trás o arquivo de bloqueio %3: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>A porta %1 (%2) não existe mais: conecte o dispositivo novamente e clique em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>A porta %1 (%2) está em uso por outro programa: feche esse programa e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Não foi possível abrir a porta %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>A porta %1 (%2) não aceitou as configurações de linha %3: ela funciona com %4, por isso o dispositivo não consegue trabalhar com as configurações pedidas.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um dispositivo que não é um terminal. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para /dev/tty, o terminal de qualquer programa que o abra. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para /dev/ptmx, que cria um pseudoterminal novo que ninguém lê. Faça o link apontar para o dispositivo que um programa de robô oferece, por exemplo /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>A porta %1 (%2) não é uma porta serial: o link dela leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>A porta %1 (%2) não pode ser usada: o link dela passa por uma pasta em que você não tem permissão para entrar. Faça o link apontar para um dispositivo que você possa usar, ou peça acesso a essa pasta ao administrador do computador.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>A porta %1 (%2) desapareceu enquanto estava aberta: o cabo foi desconectado ou o programa que a oferecia terminou. Conecte-a novamente e clique em “Fechar” e em “Abrir”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>A porta %1 (%2) não aceitou o comando “%3” em %4 ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>A porta %1 (%2) já está aberta.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -628,18 +616,6 @@ Mais em “man tessadrive”.
         <source>Serial ports: %1</source>
         <translation>Portas seriais: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>A porta %1, %2, está aberta em %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>A porta está fechada. Este computador não tem nenhuma porta serial.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -647,12 +623,45 @@ Mais em “man tessadrive”.
             <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
-            <numerusform>A porta está fechada. Digite o número da porta serial que quer abrir; as portas seriais deste computador são: %1 e mais %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>virtual %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>serial USB %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>modem USB %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>serial Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>linha serial %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Número da porta serial; a porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Número da porta serial; a porta %1 está aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Número da porta serial a abrir; nenhuma porta está aberta.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Porta %1 aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Porta fechada.</translation>
     </message>
 </context>
 <context>
@@ -716,67 +725,54 @@ Mais em “man tessadrive”.
         <translation>Robô virtual do Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais
-($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando
-esse nome já está em uso; um link deixado por uma execução anterior que morreu é
-reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na
-saída padrão e na janela dele:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Uso: %1 [--headless | --help | --version]
+
+O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
+
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e na janela dele:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Nº porta” do painel e clique em “Abrir”.
 
-Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda
-para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo.
-Qualquer outro byte é mostrado em hexadecimal e ignorado.
+Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo. Qualquer outro byte é mostrado em hexadecimal e ignorado.
 
-A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele,
-com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no
-início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se
-o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes
-chegaram e as configurações de linha assim que o painel as define, com um aviso quando
-não são 9600 8N1, com as quais um robô real leria lixo.
+A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele, com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes chegaram e as configurações de linha assim que o painel as define, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
 
-Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel
-fecha a porta (ou termina) enquanto o robô se move, ele avisa.
+Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel fecha a porta (ou termina) enquanto o robô se move, ele avisa.
 
-Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele,
-Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”,
-“12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das
-configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não
-precisa de tela.</translation>
+Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele, Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.
+
+Opções:
+  --headless     Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”, “12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não precisa de tela.
+  -h, --help     Mostra este texto.
+  -v, --version  Mostra a versão.
+
+As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+Mais em “man tessadrive-virtual-robot”.
+</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,6 @@
         <translation>Порт</translation>
     </message>
     <message>
-        <source>Drives a robot over a serial line: open its port, then send drive commands.</source>
-        <translation>Управляет роботом по последовательной линии: откройте его порт, затем отправляйте команды движения.</translation>
-    </message>
-    <message>
         <source>Opens the serial port whose number is in the box.</source>
         <translation>Открывает последовательный порт, номер которого указан в поле.</translation>
     </message>
@@ -82,6 +78,10 @@
         <source>Sends %1: the robot stops.</source>
         <translation>Отправляет %1: робот останавливается.</translation>
     </message>
+    <message>
+        <source>Drives a robot over a serial line.</source>
+        <translation>Управляет роботом по последовательной линии.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -90,16 +90,17 @@
         <translation>Виртуальному роботу не удалось создать папку виртуальных портов %1: %2.</translation>
     </message>
     <message>
-        <source> The panel would not find the virtual robot there.</source>
-        <translation> Панель не нашла бы там виртуального робота.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
         <translation>Виртуальному роботу не удалось сделать ссылку %2 на своё устройство %1: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
         <translation>В папке виртуальных портов %1 нет свободного имени для виртуального робота: удалите ссылки, которые больше не используются.</translation>
+    </message>
+    <message>
+        <source>%1 The panel would not find the virtual robot there.</source>
+        <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
+        <translation>%1 Панель не нашла бы там виртуального робота.</translation>
     </message>
 </context>
 <context>
@@ -277,13 +278,15 @@
 <context>
     <name>tessadrive::command_line</name>
     <message>
+        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
+</source>
+        <translation>%1: «%2» — не параметр этой программы; «%1 --help» перечисляет их.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--list-ports | --help | --version]
 
-Drives a robot over a serial line from a small window. Type the number of the
-serial port into the Port No. box, click Open, and drive with Forward, Backward,
-Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1.
-Close and quitting send nothing, so the robot keeps its last command: click
-Stop before Close.
+Drives a robot over a serial line from a small window. Type the number of the serial port into the Port No. box, click Open, and drive with Forward, Backward, Left, Right and Stop: each click sends one letter at 9600 bit/s, 8N1. Close and quitting send nothing, so the robot keeps its last command: click Stop before Close.
 
 Options:
   --list-ports   Print the serial ports as the panel numbers them now.
@@ -295,12 +298,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Использование: %1 [--list-ports | --help | --version]
 
-Управляет роботом по последовательной линии из небольшого окна. Введите номер
-последовательного порта в поле «Порт», нажмите «Открыть» и управляйте кнопками
-«Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву
-со скоростью 9600 бит/с, 8N1.
-«Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает
-выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
+Управляет роботом по последовательной линии из небольшого окна. Введите номер последовательного порта в поле «Порт», нажмите «Открыть» и управляйте кнопками «Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву со скоростью 9600 бит/с, 8N1. «Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
 
 Параметры:
   --list-ports   Вывести последовательные порты так, как панель нумерует их сейчас.
@@ -309,12 +307,6 @@ More in &quot;man tessadrive&quot;.
 
 Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
 Подробнее в «man tessadrive».
-</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an option of this program; &quot;%1 --help&quot; lists them.
-</source>
-        <translation>%1: «%2» — не параметр этой программы; «%1 --help» перечисляет их.
 </translation>
     </message>
 </context>
@@ -436,19 +428,6 @@ More in &quot;man tessadrive&quot;.
 <context>
     <name>tessadrive::port_failures</name>
     <message>
-        <source>port %1 (%2)</source>
-        <extracomment>Stands as %1 inside the sentences of this context: the port number, then its device.</extracomment>
-        <translation>порт %1 (%2)</translation>
-    </message>
-    <message>
-        <source>You may not open %1: ask the computer&apos;s administrator for access to the device.</source>
-        <translation>Вам нельзя открыть %1: попросите администратора компьютера дать доступ к устройству.</translation>
-    </message>
-    <message>
-        <source>You may not open %1: it belongs to the group &quot;%2&quot;. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
-        <translation>Вам нельзя открыть %1: он принадлежит группе «%2». Вступите в неё командой «sudo usermod -aG %2 $USER», затем выйдите из системы и войдите снова.</translation>
-    </message>
-    <message>
         <source>process %1</source>
         <translation>процесс %1</translation>
     </message>
@@ -457,44 +436,8 @@ More in &quot;man tessadrive&quot;.
         <translation>%1, процесс %2</translation>
     </message>
     <message>
-        <source>%1 is in use by another program (%2): close it, then click Open again.</source>
-        <translation>%1 занят другой программой (%2): закройте её, затем снова нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 is locked by a program that has ended and left its lock file %2 behind: remove that file (&quot;sudo rm %2&quot;), then click Open again.</source>
-        <translation>%1 заблокирован завершившейся программой, которая оставила файл блокировки %2: удалите этот файл («sudo rm %2»), затем снова нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program, or a lock file %2 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>%1 занят другой программой, или завершившаяся программа оставила файл блокировки %2: закройте другую программу или удалите этот файл, затем снова нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 is not there any more: connect the device again, then click Open.</source>
-        <translation>%1 больше нет: снова подключите устройство, затем нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another program: close it, then click Open again.</source>
-        <translation>%1 занят другой программой: закройте её, затем снова нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened: %2.</source>
-        <translation>%1 не удалось открыть: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>%1 — не последовательный порт: его ссылка указывает на устройство, которое не является терминалом. Удалите ссылку или направьте её на терминальное устройство.</translation>
-    </message>
-    <message>
-        <source>%1 went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>%1 пропал, пока был открыт: кабель отсоединили или программа, которая его предоставляла, завершилась. Подключите его снова, затем нажмите «Закрыть» и «Открыть».</translation>
-    </message>
-    <message>
         <source>Port %1 is not open: click Open first.</source>
         <translation>Порт %1 не открыт: сначала нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 is already open.</source>
-        <translation>%1 уже открыт.</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -509,48 +452,8 @@ More in &quot;man tessadrive&quot;.
         <translation>Символ «%1» нельзя отправить одним байтом.</translation>
     </message>
     <message>
-        <source>You may not open %1: it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Вам нельзя открыть %1: это терминал другого пользователя, а не последовательный порт. Введите вместо него номер порта вашего робота.</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>%1 всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа его не открыла: перезапустите программу, которая предоставляет порт, затем снова нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>%1 всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа его не открыла: отключите устройство и подключите его снова, затем снова нажмите «Открыть».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the line settings %2: it works at %3, so the device cannot work at the settings asked for.</source>
-        <translation>%1 не принял параметры линии %2: он работает с параметрами %3, поэтому устройство не может работать с запрошенными параметрами.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 — не последовательный порт: его ссылка указывает на /dev/tty, терминал любой программы, которая его открывает. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>%1 — не последовательный порт: его ссылка указывает на /dev/ptmx, который создаёт новый псевдотерминал, из которого никто не читает. Направьте ссылку на устройство, которое предоставляет программа робота, например /dev/pts/3.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 — не последовательный порт: его ссылка указывает на консоль, терминал, в котором люди входят в систему. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
-    </message>
-    <message>
-        <source>%1 is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>%1 — не последовательный порт: его ссылка ведёт в цикл ссылок. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>%1 нельзя использовать: его ссылка проходит через папку, в которую вам нельзя заходить. Направьте ссылку на устройство, которым вы можете пользоваться, или попросите администратора компьютера дать доступ к этой папке.</translation>
-    </message>
-    <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
         <translation>Папку виртуальных портов %1 нельзя прочитать, поэтому ни один из её портов не учитывается: сделайте %2 доступной вам для чтения командой «chmod 700 %2».</translation>
-    </message>
-    <message>
-        <source>%1 did not take the command &quot;%2&quot; within %3 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>%1 не принял команду «%2» за %3 мс, поэтому она не отправлена, а более ранние команды, ещё ожидавшие на линии, отброшены вместе с ней, чтобы ни одна не пришла с опозданием: устройство не читает данные. Проверьте робота и повторите попытку.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
@@ -579,6 +482,90 @@ More in &quot;man tessadrive&quot;.
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
         <translation>Порт %1 (%2) исчез: программа, которая его предоставляла, завершилась. Запустите её снова или выберите другой порт.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
+        <translation>У вас нет прав на открытие порта %1 (%2): он принадлежит группе «%3». Вступите в неё командой «sudo usermod -aG %3 $USER», затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
+        <translation>У вас нет прав на открытие порта %1 (%2): это терминал другого пользователя, а не последовательный порт. Введите вместо него номер порта вашего робота.</translation>
+    </message>
+    <message>
+        <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
+        <translation>У вас нет прав на открытие порта %1 (%2): попросите администратора компьютера дать вам доступ к устройству.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
+        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: перезапустите программу, которая предоставляет порт, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
+        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: отключите устройство и подключите его снова, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
+        <translation>Порт %1 (%2) занят другой программой (%3): закройте её, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
+        <translation>Порт %1 (%2) заблокирован завершившейся программой, которая оставила файл блокировки %3: удалите этот файл («sudo rm %3»), затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
+        <translation>Порт %1 (%2) занят другой программой, или завершившаяся программа оставила файл блокировки %3: закройте другую программу или удалите этот файл, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
+        <translation>Порта %1 (%2) больше нет: снова подключите устройство, затем нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
+        <translation>Порт %1 (%2) занят другой программой: закройте её, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) could not be opened: %3.</source>
+        <translation>Не удалось открыть порт %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the line settings %3: it works at %4, so the device cannot work at the settings asked for.</source>
+        <translation>Порт %1 (%2) не принял параметры линии %3: он работает с параметрами %4, поэтому устройство не может работать с запрошенными параметрами.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на устройство, которое не является терминалом. Удалите ссылку или направьте её на терминальное устройство.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на /dev/tty, терминал любой программы, которая его открывает. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на /dev/ptmx, который создаёт новый псевдотерминал, из которого никто не читает. Направьте ссылку на устройство, которое предоставляет программа робота, например /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на консоль, терминал, в котором люди входят в систему. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
+        <translation>Порт %1 (%2) — не последовательный порт: его ссылка ведёт в цикл ссылок. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
+        <translation>Порт %1 (%2) нельзя использовать: его ссылка проходит через папку, в которую вам нельзя заходить. Направьте ссылку на устройство, которым вы можете пользоваться, или попросите администратора компьютера дать доступ к этой папке.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
+        <translation>Порт %1 (%2) пропал, пока был открыт: кабель отсоединили или программа, которая его предоставляла, завершилась. Подключите его снова, затем нажмите «Закрыть» и «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
+        <translation>Порт %1 (%2) не принял команду «%3» за %4 мс, поэтому она не отправлена, а более ранние команды, ещё ожидавшие на линии, отброшены вместе с ней, чтобы ни одна не пришла с опозданием: устройство не читает данные. Проверьте робота и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is already open.</source>
+        <translation>Порт %1 (%2) уже открыт.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -630,18 +617,6 @@ More in &quot;man tessadrive&quot;.
         <source>Serial ports: %1</source>
         <translation>Последовательные порты: %1</translation>
     </message>
-    <message>
-        <source>Port %1, %2, is open at %3.</source>
-        <translation>Порт %1, %2, открыт с параметрами %3.</translation>
-    </message>
-    <message>
-        <source>The port is closed. This computer has no serial port.</source>
-        <translation>Порт закрыт. На этом компьютере нет последовательных портов.</translation>
-    </message>
-    <message>
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1.</source>
-        <translation>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Serial ports: %1, and %Ln more</source>
         <translation>
@@ -650,13 +625,45 @@ More in &quot;man tessadrive&quot;.
             <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>The port is closed. Type the number of the serial port to open; the serial ports on this computer are: %1, and %Ln more.</source>
-        <translation>
-            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
-            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
-            <numerusform>Порт закрыт. Введите номер последовательного порта, который нужно открыть; последовательные порты этого компьютера: %1 и ещё %Ln.</numerusform>
-        </translation>
+    <message>
+        <source>virtual %1</source>
+        <translation>виртуальный %1</translation>
+    </message>
+    <message>
+        <source>USB serial %1</source>
+        <translation>USB-последовательный %1</translation>
+    </message>
+    <message>
+        <source>USB modem %1</source>
+        <translation>USB-модем %1</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial %1</source>
+        <translation>последовательный Bluetooth %1</translation>
+    </message>
+    <message>
+        <source>serial line %1</source>
+        <translation>последовательная линия %1</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
+        <translation>Номер последовательного порта; порт %1 пропал: подключите его снова, затем закройте и откройте.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port; port %1 is open: %2.</source>
+        <translation>Номер последовательного порта; порт %1 открыт: %2.</translation>
+    </message>
+    <message>
+        <source>Number of the serial port to open; no port is open.</source>
+        <translation>Номер последовательного порта для открытия; ни один порт не открыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 open: %2.</source>
+        <translation>Порт %1 открыт: %2.</translation>
+    </message>
+    <message>
+        <source>Port closed.</source>
+        <translation>Порт закрыт.</translation>
     </message>
 </context>
 <context>
@@ -720,69 +727,54 @@ More in &quot;man tessadrive&quot;.
         <translation>Виртуальный робот Tessadrive</translation>
     </message>
     <message>
-        <source>Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+        <source>Usage: %1 [--headless | --help | --version]
 
-It makes a pseudo-terminal and links it into the virtual ports folder
-($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when
-that name is taken; a link left by an earlier run that died is taken over. It counts its
-port number as the panel does and says it first, on standard output and in its window:
+Tessadrive&apos;s virtual robot: try the panel without hardware, and see what it sends.
+
+It makes a pseudo-terminal and links it into the virtual ports folder ($XDG_RUNTIME_DIR/tessadrive/ports) as virtual-robot, or virtual-robot-2, -3, ... when that name is taken; a link left by an earlier run that died is taken over. It counts its port number as the panel does and says it first, on standard output and in its window:
   Virtual robot ready on port N (DEVICE)
 Type N into the panel&apos;s Port No. box and click Open.
 
-It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives
-forward, B backward, L and R turn on the spot, S stops, and a command holds until the
-next one. Any other byte is shown in hex and ignored.
+It reads what the panel sends as a small two-wheeled robot&apos;s firmware does: F drives forward, B backward, L and R turn on the spot, S stops, and a command holds until the next one. Any other byte is shown in hex and ignored.
 
-Its window shows the robot from above on a floor with a grid and its trail, with a sign
-when it pushes against a wall, and Put back to set it at the start again; the port
-number, kept true as serial ports and links come and go; whether the panel has the port
-open; the last commands with their times, how many bytes arrived, and the line settings
-the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at
-which a real robot would read garbage.
+Its window shows the robot from above on a floor with a grid and its trail, with a sign when it pushes against a wall, and Put back to set it at the start again; the port number, kept true as serial ports and links come and go; whether the panel has the port open; the last commands with their times, how many bytes arrived, and the line settings the panel set as soon as it sets them, with a warning when they are not 9600 8N1, at which a real robot would read garbage.
 
-Closing the port sends nothing, so the robot keeps its last command; when the panel
-closes the port (or ends) while the robot is moving, it says so.
+Closing the port sends nothing, so the robot keeps its last command; when the panel closes the port (or ends) while the robot is moving, it says so.
 
-It keeps running while the panel closes and reopens the port. Closing its window,
-Ctrl+C, SIGTERM or SIGHUP end it and remove its link.</source>
-        <translation>Виртуальный робот Tessadrive: попробуйте панель без оборудования и посмотрите, что она
-отправляет.
+It keeps running while the panel closes and reopens the port. Closing its window, Ctrl+C, SIGTERM or SIGHUP end it and remove its link.
 
-Он создаёт псевдотерминал и делает на него ссылку в папке виртуальных портов
-($XDG_RUNTIME_DIR/tessadrive/ports) с именем virtual-robot, или virtual-robot-2, -3, ...,
-если это имя занято; ссылку, оставленную прежним аварийно завершившимся запуском, он
-забирает себе. Он считает номер своего порта так же, как панель, и первым делом сообщает
-его в стандартный вывод и в своём окне:
+Options:
+  --headless     No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;, &quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of the line settings, with the warning when they are not 9600 8N1. For scripts and tests; needs no display.
+  -h, --help     Show this text.
+  -v, --version  Show the version.
+
+Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+More in &quot;man tessadrive-virtual-robot&quot;.
+</source>
+        <translation>Использование: %1 [--headless | --help | --version]
+
+Виртуальный робот Tessadrive: попробуйте панель без оборудования и посмотрите, что она отправляет.
+
+Он создаёт псевдотерминал и делает на него ссылку в папке виртуальных портов ($XDG_RUNTIME_DIR/tessadrive/ports) с именем virtual-robot, или virtual-robot-2, -3, ..., если это имя занято; ссылку, оставленную прежним аварийно завершившимся запуском, он забирает себе. Он считает номер своего порта так же, как панель, и первым делом сообщает его в стандартный вывод и в своём окне:
   Виртуальный робот готов на порту N (УСТРОЙСТВО)
 Введите N в поле «Порт» панели и нажмите «Открыть».
 
-Он читает то, что отправляет панель, как это делает прошивка небольшого двухколёсного
-робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до
-следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
+Он читает то, что отправляет панель, как это делает прошивка небольшого двухколёсного робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
 
-Его окно показывает робота сверху на полу с сеткой и его след, со знаком, когда он
-упирается в стену, и кнопкой «Вернуть на место», чтобы поставить его обратно в начало;
-номер порта, всегда верный, пока последовательные порты и ссылки появляются и исчезают;
-открыт ли порт панелью; последние команды с временем, сколько байтов пришло и параметры
-линии, как только панель их задаёт, с предупреждением, если они не 9600 8N1: при них
-настоящий робот читал бы мусор.
+Его окно показывает робота сверху на полу с сеткой и его след, со знаком, когда он упирается в стену, и кнопкой «Вернуть на место», чтобы поставить его обратно в начало; номер порта, всегда верный, пока последовательные порты и ссылки появляются и исчезают; открыт ли порт панелью; последние команды с временем, сколько байтов пришло и параметры линии, как только панель их задаёт, с предупреждением, если они не 9600 8N1: при них настоящий робот читал бы мусор.
 
-Закрытие порта ничего не отправляет, поэтому робот продолжает выполнять последнюю
-команду; если панель закрывает порт (или завершается), пока робот движется, он сообщает
-об этом.
+Закрытие порта ничего не отправляет, поэтому робот продолжает выполнять последнюю команду; если панель закрывает порт (или завершается), пока робот движется, он сообщает об этом.
 
-Он продолжает работать, пока панель закрывает и снова открывает порт. Закрытие его окна,
-Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.</translation>
-    </message>
-    <message>
-        <source>No window: print each byte as one line with its time (&quot;12:00:01.234 F Forward&quot;,
-&quot;12:00:01.300 0x41 ignored&quot;), each opening and closing of the port, and each change of
-the line settings, with the warning when they are not 9600 8N1. For scripts and tests;
-needs no display.</source>
-        <translation>Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд»,
-«12:00:01.300 0x41 проигнорирован»), каждое открытие и закрытие порта и каждое изменение
-параметров линии, с предупреждением, если они не 9600 8N1. Для скриптов и тестов; дисплей не
-нужен.</translation>
+Он продолжает работать, пока панель закрывает и снова открывает порт. Закрытие его окна, Ctrl+C, SIGTERM или SIGHUP завершают его и удаляют его ссылку.
+
+Параметры:
+  --headless     Без окна: выводить каждый байт отдельной строкой со временем («12:00:01.234 F Вперёд», «12:00:01.300 0x41 проигнорирован»), каждое открытие и закрытие порта и каждое изменение параметров линии, с предупреждением, если они не 9600 8N1. Для скриптов и тестов; дисплей не нужен.
+  -h, --help     Показать этот текст.
+  -v, --version  Показать версию.
+
+Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
+Подробнее в «man tessadrive-virtual-robot».
+</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,12 @@
-// Opens a port as the panel does, for tests that need a second program or another user:
+// Opens a port as the panel does, in the user's language, for tests that need a second program or
+// another user:
 //   port_probe try <link>    opens the port of that link in the ports folder; prints "opened" or
 //                            the sentence of the failure
 //   port_probe hold <link>   the same, then keeps the port until its input closes
 #include "link/failure.h"
 #include "link/serial_port.h"
 #include "support/port_lookup.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,6 +14,8 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    // In the user's language, Qt's texts too, as the panel runs.
+    const tessadrive::Translations translations;
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream out(stdout);
     if (arguments.size() != 3 || (arguments[1] != "try" && arguments[1] != "hold")) {

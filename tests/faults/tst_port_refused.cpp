@@ -112,33 +112,44 @@ private slots:
         QTest::addColumn<QString>("groupKind");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("leftBehind");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("sentence");
         // "serial" stands for the system's group of serial devices, dialout or uucp.
         QTest::newRow("group device, not a member")
             << "serial" << 0660 << ""
+            << ""
             << "You may not open port %1 (%2): it belongs to the group \"%3\". Join it with "
                "\"sudo usermod -aG %3 $USER\", then log out and in again.";
         // Membership of tty would open every user's terminal to this one.
         QTest::newRow("another user's terminal")
             << "tty" << 0620 << ""
+            << ""
             << "You may not open port %1 (%2): it is another user's terminal, not a serial port. "
                "Type the number of your robot's port instead.";
         QTest::newRow("lock left by root")
             << "serial" << 0666 << "lock file"
+            << ""
             << "Port %1 (%2) is locked by a program that has ended and left its lock file %4 "
                "behind: remove that file (\"sudo rm %4\"), then click Open again.";
+        // Qt's own words for a lock are German here; the sentence must still be about the lock.
+        QTest::newRow("lock left by root, in German") << "serial" << 0666 << "lock file"
+                                                      << "de_DE"
+                                                      << "sudo rm %4";
         QTest::newRow("exclusive flag left by a program that ended")
             << "serial" << 0666 << "exclusive flag"
+            << ""
             << "Port %1 (%2) is still marked for exclusive use by a program that has ended, and "
                "no program has it open: restart the program that offers the port, then click "
                "Open again.";
         QTest::newRow("device open to all") << "serial" << 0666 << ""
+                                            << ""
                                             << "opened";
     }
     void shouldTellAnotherUserWhyTheDeviceDoesNotOpen() {
         QFETCH(QString, groupKind);
         QFETCH(int, mode);
         QFETCH(QString, leftBehind);
+        QFETCH(QString, language);
         QFETCH(QString, sentence);
         if (const QString why = testing::ForeignRuntime::whyImpossible(); !why.isEmpty())
             QSKIP(qPrintable(why));
@@ -167,12 +178,18 @@ private slots:
             QCOMPARE(::ioctl(killed.get(), TIOCEXCL), 0);
         }
 
-        const QString told = runtime.tryToOpen(link);
+        const QString told = runtime.tryToOpen(link, language);
         const QString expected = sentence.replace("%1", QString::number(number))
                                      .replace("%2", line.device())
                                      .replace("%3", groupName)
                                      .replace("%4", lock ? lock->path() : QString());
-        QCOMPARE(told, expected);
+        if (language.isEmpty()) {
+            QCOMPARE(told, expected);
+            return;
+        }
+        // Translated, and with the command that removes the lock file.
+        QVERIFY2(told.contains(expected), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("is locked by a program")), qPrintable(told));
     }
 };
 

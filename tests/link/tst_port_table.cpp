@@ -78,6 +78,13 @@ private slots:
             << "No.  Device\n"
                "1    /dev/ttyS0\n"
                "2    /dev/rfcomm0\n";
+        // Names reach a terminal: escapes written out, columns aligned on what is shown.
+        QTest::newRow("escape sequences and a newline in a name")
+            << QList<PortTableRow>{{1, "/run/x/a\x1b[31m", "virtual port a\x1b[31m", "", "", ""},
+                                   {2, "/run/x/b\n3  /dev/ttyUSB0", "virtual port b", "", "", ""}}
+            << "No.  Device                     Description\n"
+               "1    /run/x/a\\u001b[31m         virtual port a\\u001b[31m\n"
+               "2    /run/x/b\\n3  /dev/ttyUSB0  virtual port b\n";
         QTest::newRow("a serial number without USB id")
             << QList<PortTableRow>{{1, "/dev/ttyUSB0", "", "", "A10K", ""}}
             << "No.  Device        Serial number\n"

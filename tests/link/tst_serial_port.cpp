@@ -126,17 +126,27 @@ private slots:
 
     // Qt puts the line's earlier settings back as it closes. At 300 bit/s the last byte takes
     // half a second to leave a UART's buffer, time enough for the receiver on any machine.
+    // Closing the window or SIGTERM destroys the component with the port open: the same wait.
+    void shouldLetTheLastByteLeaveBeforeClosing_data() {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("close") << false;
+        QTest::newRow("destroy") << true;
+    }
     void shouldLetTheLastByteLeaveBeforeClosing() {
+        QFETCH(bool, destroy);
         testing::PseudoTerminal line;
-        SerialPort port;
-        openOn(port, "robot", line, "300,N,8,1");
+        auto port = std::make_unique<SerialPort>();
+        openOn(*port, "robot", line, "300,N,8,1");
         const termios opened = line.lineSettings();
         QCOMPARE(cfgetospeed(&opened), speed_t(B300));
         auto receiver = std::async(
             std::launch::async, [&line] { return receiveLikeAUart(line.masterDescriptor(), 300); });
 
-        port.setOutput("S");
-        port.setPortOpen(false);
+        port->setOutput("S");
+        if (destroy)
+            port.reset();
+        else
+            port->setPortOpen(false);
         const std::optional<ReceivedByte> received = receiver.get();
         QVERIFY(received);
         QCOMPARE(received->byte, 'S');

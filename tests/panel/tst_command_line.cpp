@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tessadrive;
@@ -88,6 +89,10 @@ private slots:
                 << QStringList{"--help", "-x"} << shown << 2 << "^$" << refusal.arg("-x");
             row("an argument that is no option")
                 << QStringList{"4"} << shown << 2 << "^$" << refusal.arg("4");
+            // What goes to the terminal sets no title and no colour there.
+            row("an unknown option with escape sequences")
+                << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << shown << 2 << "^$"
+                << refusal.arg("--\\u001b]0;owned\\u0007\\u001b[31m\\n");
             row("an unknown option after Qt's")
                 << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << shown << 2
                 << "^$" << refusal.arg("--bogus");
@@ -106,10 +111,22 @@ private slots:
     }
 
     // The panel's numbering, ports and all, printed where no display is.
+    void shouldListThePortsAsThePanelNumbersThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("a plain name") << "robot"
+                                      << "robot";
+        // A link's name forges no row and sends nothing to the terminal but text.
+        QTest::newRow("escape sequences and a newline")
+            << "x\x1b]0;owned\a\x1b[31m\n7    ttyUSB0"
+            << "x\\u001b]0;owned\\u0007\\u001b[31m\\n7    ttyUSB0";
+    }
     void shouldListThePortsAsThePanelNumbersThem() {
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
         testing::PrivateRuntime runtime;
         const testing::PseudoTerminal line;
-        const int number = testing::portNumberOf(runtime.linkPort("robot", line.device()));
+        const int number = testing::portNumberOf(runtime.linkPort(name, line.device()));
         QVERIFY(number > 0);
 
         const Outcome outcome = run({"--list-ports"}, environmentWith(Screen::Absent));
@@ -119,8 +136,24 @@ private slots:
         QVERIFY2(lines.value(0).startsWith("No.  Device"), qPrintable(outcome.standardOutput));
         QCOMPARE(lines.size(), number + 1);
         static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-        QCOMPARE(lines[number].split(blanks),
-                 (QStringList{QString::number(number), line.device(), "virtual port robot"}));
+        QCOMPARE(lines[number].split(blanks).mid(0, 2),
+                 (QStringList{QString::number(number), line.device()}));
+        QVERIFY2(lines[number].endsWith(QStringLiteral("  virtual port %1").arg(shownName)),
+                 qPrintable(lines[number]));
+    }
+
+    // The name it was started under goes to the terminal as well.
+    void shouldGiveItsOwnNameWithoutEscapeSequences() {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("td\x1b[31m\nx");
+        QVERIFY(QFile::link(QStringLiteral(TESSADRIVE_PROGRAM), program));
+        QProcess process;
+        process.setProcessEnvironment(environmentWith(Screen::Absent));
+        testing::startChild(process, program, {"--help"});
+        QVERIFY(process.waitForFinished(finishTimeout));
+        const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY2(help.startsWith("Usage: td\\u001b[31m\\nx [--list-ports"), qPrintable(help));
+        QVERIFY2(!help.contains(QChar(0x1b)), qPrintable(help));
     }
 
     // A folder the panel does not trust is named with the reason, as at Open.

@@ -129,6 +129,12 @@ private slots:
                                   << "There is no port -2.";
         QTest::newRow("past the last") << "past"
                                        << "There is no port %1.";
+        // What the user typed is quoted as it was typed, never taken for markup.
+        QTest::newRow("markup") << "<h1>x"
+                                << "\"<h1>x\" is not a port number";
+        QTest::newRow("an image larger than the screen")
+            << "<img width=3000 height=3000>"
+            << "\"<img width=3000 height=3000>\" is not a port number";
     }
     void shouldReportTextsThatAreNoPortAndStayClosed() {
         QFETCH(QString, text);
@@ -146,6 +152,8 @@ private slots:
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QVERIFY2(panel_->catcher.texts[0].startsWith(sentence),
                  qPrintable(panel_->catcher.texts[0]));
+        QCOMPARE(panel_->catcher.plainText, QList<bool>{true});
+        QCOMPARE(panel_->catcher.fitsScreen, QList<bool>{true});
         QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QVERIFY(panel_->form.isVisible());
         QCOMPARE(line.read(), QByteArray());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 using namespace tessadrive;
@@ -35,7 +36,15 @@ private:
         const QPoint inside = widget->rect().center();
         QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
         QCoreApplication::sendEvent(widget, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (!QToolTip::isVisible())
+            return {};
+        // What the tooltip shows, read as its label reads it.
+        const QString text = QToolTip::text();
+        if (!Qt::mightBeRichText(text))
+            return text;
+        QTextDocument shown;
+        shown.setHtml(text);
+        return shown.toPlainText();
     }
     // The list the "no such port" error gives, provoked as a user would.
     QString listOfTheError() {
@@ -67,14 +76,13 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<QString>("description");
         QTest::newRow("window") << "Form1" << QAccessible::Window << "Tessadrive"
-                                << "Drives a robot over a serial line: open its port, then "
-                                   "send drive commands.";
+                                << "Drives a robot over a serial line.";
         QTest::newRow("banner") << "Label2" << QAccessible::Heading << "Molvane Tessadrive"
                                 << "";
         QTest::newRow("port label") << "Label1" << QAccessible::StaticText << "Port No."
                                     << "";
         QTest::newRow("port box") << "Text1" << QAccessible::EditableText << "Port No."
-                                  << "The port is closed. This computer has no serial port.";
+                                  << "Number of the serial port to open; no port is open.";
         QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
                               << "Opens the serial port whose number is in the box. "
                                  "Key: Alt+O.";
@@ -100,14 +108,7 @@ private slots:
         QAccessibleInterface* shown = accessible(control(name));
         QCOMPARE(shown->role(), role);
         QCOMPARE(shown->text(QAccessible::Name), accessibleName);
-        const QString described = shown->text(QAccessible::Description);
-        // With the machine's own ports the box lists them (the list is checked below).
-        if (name == "Text1" && !PortNumbering::scan().ports().isEmpty())
-            QVERIFY2(described.startsWith("The port is closed. Type the number of the serial port "
-                                          "to open; the serial ports on this computer are: 1 "),
-                     qPrintable(described));
-        else
-            QCOMPARE(described, description);
+        QCOMPARE(shown->text(QAccessible::Description), description);
     }
 
     void shouldRelateTheBoxAndItsLabelBothWays() {
@@ -145,42 +146,73 @@ private slots:
         QCOMPARE(text->offsetAtPoint(text->characterRect(2).center()), 2);
     }
 
-    // The description is made when asked for: a port that appears after start is in it, and
-    // after Open and Close it says what happened, while the buttons alone hold the state.
-    void shouldTellWhichPortIsOpenAndThenThatItIsClosed() {
+    // The box says in one sentence which port is open and what it is, whatever the number of
+    // ports; a failed Open changes nothing.
+    void shouldSayInTheBoxWhichPortIsOpen() {
+        for (int link = 0; link < 12; ++link)
+            panel_->runtime.linkPort(QStringLiteral("other-%1").arg(link), "/nonexistent");
         testing::PseudoTerminal line;
         const int number = panel_->typePortOf(line.device());
         QVERIFY(number > 0);
-        QVERIFY2(
-            boxDescription().startsWith("The port is closed.") &&
-                boxDescription().contains(
-                    QStringLiteral("%1 %2 (virtual port robot)").arg(number).arg(line.device())),
-            qPrintable(boxDescription()));
+        const QString closed = "Number of the serial port to open; no port is open.";
+        QCOMPARE(boxDescription(), closed);
 
+        auto* box = panel_->control<QLineEdit>("Text1");
+        box->setText("0");
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
-        QCOMPARE(panel_->catcher.texts, QStringList());
-        QCOMPARE(QApplication::focusWidget(), control("Text1"));
-        QCOMPARE(
-            boxDescription(),
-            QStringLiteral("Port %1, %2, is open at 9600 8N1.").arg(number).arg(line.device()));
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(boxDescription(), closed);
+
+        box->setText(QString::number(number));
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(boxDescription(),
+                 QStringLiteral("Number of the serial port; port %1 is open: virtual robot.")
+                     .arg(number));
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
+        QTest::mouseClick(panel_->button(7), Qt::LeftButton);
+        QCOMPARE(line.readExactly(2), QByteArray("FS"));
+        QCOMPARE(panel_->catcher.texts.size(), 1);
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QVERIFY2(boxDescription().startsWith("The port is closed."), qPrintable(boxDescription()));
-        QVERIFY(panel_->showsClosed());
+        QCOMPARE(boxDescription(), closed);
+    }
+
+    // Once the device has gone, the box no longer says the port is open, before any click.
+    void shouldSayInTheBoxThatTheDeviceWentAway() {
+        auto line = std::make_unique<testing::PseudoTerminal>();
+        panel_->openPortOf(*line);
+        const int number = panel_->control<QLineEdit>("Text1")->text().toInt();
+        line.reset();
+        const QString gone =
+            QStringLiteral("Number of the serial port; port %1 went away: connect it, then close "
+                           "and open it.")
+                .arg(number);
+        QTRY_COMPARE_WITH_TIMEOUT(boxDescription(), gone, 5000);
+        QTest::mouseClick(panel_->button(3), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(boxDescription(), gone);
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QCOMPARE(boxDescription(), "Number of the serial port to open; no port is open.");
     }
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("otherLinks");
-        QTest::newRow("port box") << "Text1" << 0;
-        QTest::newRow("Open") << "Command1" << 0;
-        QTest::newRow("more ports than a screenful") << "Text1" << 40;
+        QTest::addColumn<QString>("linkName");
+        QTest::newRow("port box") << "Text1" << 0 << "robot";
+        QTest::newRow("Open") << "Command1" << 0 << "robot";
+        QTest::newRow("more ports than a screenful") << "Text1" << 40 << "robot";
+        // A link that anyone may name must not forge a line of the list.
+        QTest::newRow("markup in a link's name")
+            << "Text1" << 0 << "x<br><br>7 \\dev\\ttyUSB0 (Arduino Uno)<br><font size=6 color=red>";
     }
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes() {
         QFETCH(QString, name);
         QFETCH(int, otherLinks);
+        QFETCH(QString, linkName);
         testing::PseudoTerminal first;
-        panel_->runtime.linkPort("robot", first.device());
+        panel_->runtime.linkPort(linkName, first.device());
         for (int link = 0; link < otherLinks; ++link)
             panel_->runtime.linkPort(QStringLiteral("other-%1").arg(link), "/nonexistent");
         const QString before = toolTipOver(name);
@@ -189,6 +221,8 @@ private slots:
             QVERIFY2(before.endsWith(" more"), qPrintable(before));
             return;
         }
+        QVERIFY2(before.contains(QStringLiteral("(virtual port %1)").arg(linkName)),
+                 qPrintable(before));
 
         // A link that appears is in the next tooltip.
         testing::PseudoTerminal second;

@@ -65,19 +65,25 @@ QString ForeignRuntime::linkPort(const QString& name, const QString& target) {
     return link;
 }
 
-void ForeignRuntime::startProbe(QProcess& process, const QString& mode, const QString& link) const {
+void ForeignRuntime::startProbe(QProcess& process, const QString& mode, const QString& link,
+                                const QString& language) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
     environment.insert(QStringLiteral("HOME"), runtime());
+    if (!language.isEmpty()) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+    }
     process.setProcessEnvironment(environment);
     process.start(setprivProgram(),
                   {QStringLiteral("--reuid=%1").arg(uid_), QStringLiteral("--regid=%1").arg(gid_),
                    QStringLiteral("--clear-groups"), QStringLiteral("--"), probe(), mode, link});
 }
 
-QString ForeignRuntime::tryToOpen(const QString& link) const {
+QString ForeignRuntime::tryToOpen(const QString& link, const QString& language) const {
     QProcess process;
-    startProbe(process, QStringLiteral("try"), link);
+    startProbe(process, QStringLiteral("try"), link, language);
     if (!process.waitForFinished(20000))
         process.kill();
     process.waitForFinished(5000);

@@ -33,12 +33,14 @@ public:
     // process, as a robot program of that user would; returns the link's path.
     QString linkPort(const QString& name, const QString& target);
 
-    // Starts the probe as the other user, with this runtime folder: port_probe <mode> <link>.
-    void startProbe(QProcess& process, const QString& mode, const QString& link) const;
+    // Starts the probe as the other user, with this runtime folder: port_probe <mode> <link>;
+    // in `language` ("de"), or as this process runs when it is empty.
+    void startProbe(QProcess& process, const QString& mode, const QString& link,
+                    const QString& language = {}) const;
 
     // Runs "port_probe try <link>" as the other user; what it said, "opened" or a sentence, with
     // its exit status when that does not go with it and what it wrote to its error output.
-    QString tryToOpen(const QString& link) const;
+    QString tryToOpen(const QString& link, const QString& language = {}) const;
 
 private:
     QTemporaryDir folder_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace tessadrive::testing {
 
@@ -18,6 +19,10 @@ void MessageBoxCatcher::closeOpenBox() {
     titles.append(box->windowTitle());
     texts.append(box->text());
     underOverrideCursor.append(QGuiApplication::overrideCursor() != nullptr);
+    plainText.append(box->textFormat() == Qt::PlainText);
+    fitsScreen.append(box->screen() &&
+                      box->screen()->availableGeometry().size().expandedTo(box->frameSize()) ==
+                          box->screen()->availableGeometry().size());
     box->done(QMessageBox::Ok);
 }
 

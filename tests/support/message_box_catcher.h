@@ -18,6 +18,9 @@ public:
     QStringList texts;
     // For each box, whether a cursor of the program's own (a busy one) was over it.
     QList<bool> underOverrideCursor;
+    // For each box, whether it showed its text as plain text, and whether it fitted its screen.
+    QList<bool> plainText;
+    QList<bool> fitsScreen;
 
 private:
     void closeOpenBox();

@@ -211,6 +211,19 @@ private slots:
         QVERIFY(!isShown("closingNotice"));
     }
 
+    // Its labels carry link, device and folder names and the system's sentences: a "<" in any
+    // of them must show as written, to the eye and to a screen reader.
+    void shouldShowEveryLabelAsPlainText() {
+        const QList<QLabel*> labels = robot_->window.findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        const QString markup = QStringLiteral("<h1>Do <u>rm -r</u></h1>");
+        for (QLabel* shown : labels) {
+            shown->setText(markup);
+            QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), markup);
+            QVERIFY2(shown->textFormat() == Qt::PlainText, qPrintable(shown->objectName()));
+        }
+    }
+
     // A link that sorts before the robot's takes its number: the number shown must follow.
     void shouldKeepItsPortNumberTrueAsLinksComeAndGo() {
         const int number = testing::portNumberOf(robot_->link.path());

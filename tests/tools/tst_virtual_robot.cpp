@@ -494,13 +494,58 @@ private slots:
         QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot")).isSymLink());
     }
 
-    void shouldHelpWithoutADisplay() {
-        RobotProcess robot({QStringLiteral("--help")});
+    // Answered before the robot asks for a display or makes its port: a refusal is one sentence.
+    void shouldAnswerItsCommandLineWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("standardOutput"); // a pattern
+        QTest::addColumn<QString>("standardError");  // exactly
+
+        const QString help = QStringLiteral(
+            R"(^Usage: tessadrive-virtual-robot \[--headless \| --help \| --version\]\n\n)"
+            R"((.*\n)+  Virtual robot ready on port N \(DEVICE\)\n(.*\n)+Options:\n)"
+            R"(  --headless .+\n(                 .+\n)*  -h, --help .+\n  -v, --version .+\n\n(.+\n)+$)");
+        const QString version = QStringLiteral("^tessadrive-virtual-robot \\d+\\.\\d+\\.\\d+\n$");
+        const auto refusal = [](const char* argument) {
+            return QStringLiteral("tessadrive-virtual-robot: \"%1\" is not an option of this "
+                                  "program; \"tessadrive-virtual-robot --help\" lists them.\n")
+                .arg(QLatin1String(argument));
+        };
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QString();
+        QTest::newRow("-h after --headless")
+            << QStringList{"--headless", "-h"} << 0 << help << QString();
+        QTest::newRow("help before an option of Qt")
+            << QStringList{"-style", "Fusion", "--help"} << 0 << help << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+        QTest::newRow("an unknown option")
+            << QStringList{"--bogus"} << 2 << "^$" << refusal("--bogus");
+        QTest::newRow("a word that is no option")
+            << QStringList{"robot"} << 2 << "^$" << refusal("robot");
+        QTest::newRow("a word after --headless")
+            << QStringList{"--headless", "4"} << 2 << "^$" << refusal("4");
+        // What goes to the terminal sets no title and no colour there.
+        QTest::newRow("an unknown option with escape sequences")
+            << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << 2 << "^$"
+            << refusal("--\\u001b]0;owned\\u0007\\u001b[31m\\n");
+        QTest::newRow("an unknown option after help")
+            << QStringList{"--help", "-x"} << 2 << "^$" << refusal("-x");
+        QTest::newRow("an unknown option after Qt's")
+            << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << 2 << "^$"
+            << refusal("--bogus");
+    }
+    void shouldAnswerItsCommandLineWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        RobotProcess robot(arguments);
         QVERIFY(robot.process.waitForFinished(milliseconds(startTimeout)));
-        QCOMPARE(robot.process.exitCode(), 0);
-        const QString help = QString::fromUtf8(robot.process.readAllStandardOutput());
-        QVERIFY2(help.contains("--headless") && help.contains("Virtual robot ready on port N"),
-                 qPrintable(help));
+        QCOMPARE(robot.process.exitStatus(), QProcess::NormalExit);
+        QTEST(robot.process.exitCode(), "exitCode");
+        const QString said = QString::fromUtf8(robot.process.readAllStandardOutput());
+        QFETCH(QString, standardOutput);
+        QVERIFY2(QRegularExpression(standardOutput).match(said).hasMatch(), qPrintable(said));
+        QTEST(QString::fromUtf8(robot.process.readAllStandardError()), "standardError");
+        QCOMPARE(QDir(runtime_->portsFolder()).entryList(QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 

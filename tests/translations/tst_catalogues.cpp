@@ -1,10 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 // The catalogues as shipped: every text of the code translated in every language, nothing left
 // over from texts the code no longer has, and every translation carrying its text's placeholders.
@@ -16,8 +20,25 @@ private:
         QString context;
         QString source;
         QString translation;
-        QString type; // "unfinished", "vanished", "obsolete", or empty when done
+        QString type;      // "unfinished", "vanished", "obsolete", or empty when done
+        QStringList forms; // the translation, or its plural forms
     };
+
+    // The text of a <translation>, or each of its <numerusform>s.
+    static QStringList formsOf(QXmlStreamReader& xml) {
+        QStringList forms;
+        QString text;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == u"numerusform")
+                forms << xml.readElementText();
+            else if (token == QXmlStreamReader::Characters)
+                text += xml.text();
+            else if (token == QXmlStreamReader::EndElement && xml.name() == u"translation")
+                break;
+        }
+        return forms.isEmpty() ? QStringList{text} : forms;
+    }
 
     static QList<Message> messagesOf(const QString& path, QString* language = nullptr) {
         QFile file(path);
@@ -35,12 +56,13 @@ private:
             else if (xml.name() == u"name")
                 context = xml.readElementText();
             else if (xml.name() == u"message")
-                message = Message{context, {}, {}, {}};
+                message = Message{context, {}, {}, {}, {}};
             else if (xml.name() == u"source")
                 message.source = xml.readElementText();
             else if (xml.name() == u"translation") {
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
-                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                message.forms = formsOf(xml);
+                message.translation = message.forms.join(u'\n');
                 messages.append(message);
             }
         }
@@ -85,6 +107,17 @@ private:
         }
     }
 
+    // The lupdate project of update_translations: the files whose texts the catalogues hold.
+    static void writeProject(const QString& project) {
+        QProcess generate;
+        generate.start(QStringLiteral(CMAKE_COMMAND),
+                       {QStringLiteral("-DIN_FILE=" TESSADRIVE_LUPDATE_PROJECT),
+                        QStringLiteral("-DOUT_FILE=") + project, QStringLiteral("-P"),
+                        QStringLiteral(TESSADRIVE_LUPDATE_PROJECT_SCRIPT)});
+        QVERIFY(generate.waitForFinished(60000));
+        QVERIFY2(generate.exitCode() == 0, generate.readAllStandardError().constData());
+    }
+
     static QString described(const Message& message) {
         return QStringLiteral("%1: \"%2\"").arg(message.context, message.source.left(70));
     }
@@ -105,14 +138,9 @@ private slots:
         const QString copy = scratch.filePath(QFileInfo(shipped).fileName());
         QVERIFY(QFile::copy(shipped, copy));
         const QString project = scratch.filePath(QStringLiteral("project.json"));
-
-        QProcess generate;
-        generate.start(QStringLiteral(CMAKE_COMMAND),
-                       {QStringLiteral("-DIN_FILE=" TESSADRIVE_LUPDATE_PROJECT),
-                        QStringLiteral("-DOUT_FILE=") + project, QStringLiteral("-P"),
-                        QStringLiteral(TESSADRIVE_LUPDATE_PROJECT_SCRIPT)});
-        QVERIFY(generate.waitForFinished(60000));
-        QVERIFY2(generate.exitCode() == 0, generate.readAllStandardError().constData());
+        writeProject(project);
+        if (QTest::currentTestFailed())
+            return;
 
         QProcess update;
         update.start(QStringLiteral(TESSADRIVE_LUPDATE),
@@ -163,6 +191,60 @@ private slots:
         QCOMPARE(declared, language);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
+    void shouldHoldWholeSentencesOnly_data() { shouldTranslateEveryTextOfTheCode_data(); }
+    // A text that begins or ends with a space is a piece meant to be glued to another; where such
+    // a piece stands, and in which case, differs from language to language.
+    void shouldHoldWholeSentencesOnly() {
+        QFETCH(QString, language);
+        const QString shipped =
+            QStringLiteral(TESSADRIVE_TRANSLATIONS_DIR "/tessadrive_%1.ts").arg(language);
+        // A line of the terminal ends with its line break; a piece with a space.
+        const auto glued = [](const QString& text) {
+            const auto spacing = [](QChar c) { return c.isSpace() && c != u'\n'; };
+            return !text.isEmpty() && (spacing(text.front()) || spacing(text.back()));
+        };
+        QStringList pieces;
+        for (const Message& message : messagesOf(shipped)) {
+            if (glued(message.source) || std::ranges::any_of(message.forms, glued))
+                pieces << described(message) + QStringLiteral(" -> \"") +
+                              message.translation.left(70) + u'"';
+        }
+        QVERIFY2(pieces.isEmpty(), qPrintable(pieces.join(u'\n')));
+    }
+
+    // Raising the first letter of a translated text is how a piece is put at a sentence's start:
+    // the code of the translated programs never does it.
+    void shouldRaiseNoFirstLetterOfATranslatedText() {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString project = scratch.filePath(QStringLiteral("project.json"));
+        writeProject(project);
+        if (QTest::currentTestFailed())
+            return;
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray sources =
+            QJsonDocument::fromJson(file.readAll()).object().value(u"sources").toArray();
+        QVERIFY(sources.size() > 20);
+        static const QRegularExpression raising(QStringLiteral(
+            R"(\[0\]\s*=[^;]*\.toUpper\(\)|\.(front|first)\(\)\s*=[^;=]*\.toUpper\(\))"
+            R"(|\.(left|first)\(1\)\.toUpper\(\)|toTitleCase|capitali[sz]e)"));
+        QStringList found;
+        for (const QJsonValue& source : sources) {
+            QFile code(source.toString());
+            QVERIFY2(code.open(QIODevice::ReadOnly), qPrintable(code.fileName()));
+            const QStringList lines = QString::fromUtf8(code.readAll()).split(u'\n');
+            for (qsizetype line = 0; line < lines.size(); ++line) {
+                if (raising.match(lines[line]).hasMatch())
+                    found << QStringLiteral("%1:%2: %3")
+                                 .arg(code.fileName())
+                                 .arg(line + 1)
+                                 .arg(lines[line].trimmed());
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
     void shouldTranslateTheDesktopEntries_data() { addFileRows(TESSADRIVE_DESKTOP_ENTRIES); }
     // What a menu or a launcher shows, in the language's own key (Comment[de]=...).
     void shouldTranslateTheDesktopEntries() {

@@ -44,11 +44,10 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("start"); // the help's first two lines, in part
-        // The robot's help is made by Qt (its "Usage:"), the panel's by the panel.
         addRows("virtual robot", QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT),
-                "Usage: %1 [options]\nTessadrive's virtual robot: try the panel",
-                "Aufruf: %1 [Optionen]\nDer virtuelle Roboter von Tessadrive:",
-                "Uso: %1 [opções]\nO robô virtual do Tessadrive: experimente o painel");
+                "Usage: %1 [--headless | --help | --version]\n\nTessadrive's virtual robot:",
+                "Aufruf: %1 [--headless | --help | --version]\n\nDer virtuelle Roboter von",
+                "Uso: %1 [--headless | --help | --version]\n\nO robô virtual do Tessadrive:");
         addRows("panel", QStringLiteral(TESSADRIVE_PROGRAM),
                 "Usage: %1 [--list-ports | --help | --version]\n\nDrives a robot",
                 "Aufruf: %1 [--list-ports | --help | --version]\n\nSteuert einen Roboter",
@@ -59,10 +58,33 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(QString, start);
         const QString help = helpUnder(program, settings);
-        // Qt names the program as it was started, the panel by its file name.
-        QVERIFY2(help.startsWith(start.arg(program)) ||
-                     help.startsWith(start.arg(program.section(u'/', -1))),
-                 qPrintable(help.left(200)));
+        // Named as a user types it, not by the path it was started by.
+        QVERIFY2(help.startsWith(start.arg(program.section(u'/', -1))), qPrintable(help.left(200)));
+    }
+
+    // A terminal has 80 columns, whatever the language; a translation comes in whole paragraphs.
+    void shouldFitEightyColumns_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"C", "de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"}) {
+            QTest::addRow("panel, %s", language)
+                << QStringLiteral(TESSADRIVE_PROGRAM) << QString::fromLatin1(language);
+            QTest::addRow("virtual robot, %s", language)
+                << QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT) << QString::fromLatin1(language);
+        }
+    }
+    void shouldFitEightyColumns() {
+        QFETCH(QString, program);
+        QFETCH(QString, language);
+        const QString help = helpUnder(program, {QStringLiteral("LANG=%1.UTF-8").arg(language)});
+        if (language != u"C")
+            QVERIFY2(help != helpUnder(program, {QStringLiteral("LANG=C")}),
+                     "the help is not translated");
+        const QStringList lines = help.split(u'\n');
+        QVERIFY(lines.size() > 10);
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 80,
+                     qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
     }
 
     // English is the programs' own text: every English locale prints what C prints.

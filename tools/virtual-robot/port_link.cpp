@@ -28,11 +28,13 @@ void makePortsFolder(const QString& folder) {
                                         "folder %1: %2.")
                 .arg(QFile::decodeName(failed.c_str()), systemError(error)));
     const QString distrusted = scanVirtualPorts(folder).ignoredBecause;
-    if (!distrusted.isEmpty())
-        throw Failure(distrusted +
-                      QCoreApplication::translate("tessadrive::PortLink",
-                                                  " The panel would not find the virtual robot "
-                                                  "there."));
+    if (!distrusted.isEmpty()) {
+        //: %1 is a whole sentence: why the virtual ports folder is not used.
+        throw Failure(
+            QCoreApplication::translate("tessadrive::PortLink",
+                                        "%1 The panel would not find the virtual robot there.")
+                .arg(distrusted));
+    }
 }
 
 } // namespace

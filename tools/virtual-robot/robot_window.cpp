@@ -32,6 +32,8 @@ QLabel* addLabel(QVBoxLayout* layout, const char* name, const QString& text = {}
     auto* label = new QLabel(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    // Device, link and program names come from outside: never let Qt take them for markup.
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
     return label;
