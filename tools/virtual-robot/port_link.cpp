@@ -2,6 +2,7 @@
 
 #include "link/failure.h"
 #include "link/port_numbering.h"
+#include "link/runtime_folder_fault.h"
 #include "link/virtual_ports.h"
 #include "system_error.h"
 
@@ -41,7 +42,10 @@ void makePortsFolder(const QString& folder) {
 
 PortLink::PortLink(const QString& device)
     : device_(device) {
-    const QString folder = QDir::cleanPath(virtualPortsFolder());
+    const QString offeredIn = virtualPortsFolder();
+    if (offeredIn.isEmpty())
+        throw Failure(runtimeFolderRefusal());
+    const QString folder = QDir::cleanPath(offeredIn);
     makePortsFolder(folder);
     for (int index = 1; index <= mostNames; ++index) {
         const QString name = index == 1 ? QStringLiteral("virtual-robot")
