@@ -3,13 +3,9 @@
 #include "failure.h"
 #include "natural_order.h"
 #include "port_failures.h"
-<<<<<<< HEAD
 #include "posix/port_offer.h"
-#include "terminal_kind.h"
-    =======
 #include "runtime_folder_fault.h"
-#include "terminal_use.h"
-    >>>>>>> ef0ea24ad1365fce898a40fe7888d57f47052768
+#include "terminal_kind.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,131 +16,131 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-    namespace tessadrive {
+namespace tessadrive {
 
-    namespace {
+namespace {
 
-    // Why a folder must not be trusted with the links that decide where the panel writes, or empty.
-    QString distrust(const QString& folder, const QString& portsFolder) {
-        struct stat info {};
-        if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
-            // Not there is no fault (no program offers a port yet); not reachable is one.
-            if (errno == EACCES)
-                return port_failures::portsFolderUnreadable(portsFolder,
-                                                            QFileInfo(folder).absolutePath());
-            return {};
-        }
-        if (!S_ISDIR(info.st_mode))
-            return QCoreApplication::translate(
-                       "tessadrive::virtual_ports",
-                       "The virtual ports folder %1 is not used: it is not a folder.")
-                .arg(folder);
-        if (info.st_uid != ::geteuid())
-            return QCoreApplication::translate(
-                       "tessadrive::virtual_ports",
-                       "The virtual ports folder %1 is not used: it belongs to another user.")
-                .arg(folder);
-        if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-            return QCoreApplication::translate(
-                       "tessadrive::virtual_ports",
-                       "The virtual ports folder %1 is not used: other users may write to it; "
-                       "make it private with \"chmod 700 %1\".")
-                .arg(folder);
+// Why a folder must not be trusted with the links that decide where the panel writes, or empty.
+QString distrust(const QString& folder, const QString& portsFolder) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        // Not there is no fault (no program offers a port yet); not reachable is one.
+        if (errno == EACCES)
+            return port_failures::portsFolderUnreadable(portsFolder,
+                                                        QFileInfo(folder).absolutePath());
         return {};
     }
+    if (!S_ISDIR(info.st_mode))
+        return QCoreApplication::translate(
+                   "tessadrive::virtual_ports",
+                   "The virtual ports folder %1 is not used: it is not a folder.")
+            .arg(folder);
+    if (info.st_uid != ::geteuid())
+        return QCoreApplication::translate(
+                   "tessadrive::virtual_ports",
+                   "The virtual ports folder %1 is not used: it belongs to another user.")
+            .arg(folder);
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QCoreApplication::translate(
+                   "tessadrive::virtual_ports",
+                   "The virtual ports folder %1 is not used: other users may write to it; "
+                   "make it private with \"chmod 700 %1\".")
+            .arg(folder);
+    return {};
+}
 
-    port_failures::NotADevice notADevice(const struct stat& info) {
-        if (S_ISREG(info.st_mode))
-            return port_failures::NotADevice::RegularFile;
-        if (S_ISDIR(info.st_mode))
-            return port_failures::NotADevice::Folder;
-        if (S_ISFIFO(info.st_mode))
-            return port_failures::NotADevice::Pipe;
-        if (S_ISSOCK(info.st_mode))
-            return port_failures::NotADevice::Socket;
-        if (S_ISBLK(info.st_mode))
-            return port_failures::NotADevice::BlockDevice;
-        return port_failures::NotADevice::Other;
-    }
+port_failures::NotADevice notADevice(const struct stat& info) {
+    if (S_ISREG(info.st_mode))
+        return port_failures::NotADevice::RegularFile;
+    if (S_ISDIR(info.st_mode))
+        return port_failures::NotADevice::Folder;
+    if (S_ISFIFO(info.st_mode))
+        return port_failures::NotADevice::Pipe;
+    if (S_ISSOCK(info.st_mode))
+        return port_failures::NotADevice::Socket;
+    if (S_ISBLK(info.st_mode))
+        return port_failures::NotADevice::BlockDevice;
+    return port_failures::NotADevice::Other;
+}
 
-    } // namespace
+} // namespace
 
-    QString virtualPortsFolder() {
-        // Never a path made from an empty location: that would be /tessadrive/ports.
-        const QString runtime = trustedRuntimeFolder();
-        return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tessadrive/ports");
-    }
+QString virtualPortsFolder() {
+    // Never a path made from an empty location: that would be /tessadrive/ports.
+    const QString runtime = trustedRuntimeFolder();
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tessadrive/ports");
+}
 
-    VirtualPortsScan scanVirtualPorts(const QString& folder) {
-        VirtualPortsScan scan;
-        const QString parent = QFileInfo(folder).absolutePath();
-        for (const QString& checked : {parent, folder}) {
-            scan.ignoredBecause = distrust(checked, folder);
-            if (!scan.ignoredBecause.isEmpty())
-                return scan;
-        }
-        if (::access(QFile::encodeName(folder).constData(), R_OK | X_OK) != 0 && errno == EACCES) {
-            scan.ignoredBecause = port_failures::portsFolderUnreadable(folder, folder);
+VirtualPortsScan scanVirtualPorts(const QString& folder) {
+    VirtualPortsScan scan;
+    const QString parent = QFileInfo(folder).absolutePath();
+    for (const QString& checked : {parent, folder}) {
+        scan.ignoredBecause = distrust(checked, folder);
+        if (!scan.ignoredBecause.isEmpty())
             return scan;
-        }
-
-        // QDir::System lists links whose target is gone; they still count, so numbers stay put.
-        QFileInfoList entries = QDir(folder).entryInfoList(
-            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-        entries.removeIf([](const QFileInfo& entry) { return !entry.isSymLink(); });
-        std::ranges::sort(entries, [](const QFileInfo& a, const QFileInfo& b) {
-            return naturalLess(a.fileName(), b.fileName());
-        });
-        for (const QFileInfo& entry : entries) {
-            const QString target = entry.canonicalFilePath();
-            NumberedPort port;
-            port.link = entry.absoluteFilePath();
-            port.device = target;
-            port.shownName = target.isEmpty() ? port.link : target;
-            port.description =
-                QCoreApplication::translate("tessadrive::virtual_ports", "virtual port %1")
-                    .arg(entry.fileName());
-            port.isVirtual = true;
-            scan.ports.append(std::move(port));
-        }
+    }
+    if (::access(QFile::encodeName(folder).constData(), R_OK | X_OK) != 0 && errno == EACCES) {
+        scan.ignoredBecause = port_failures::portsFolderUnreadable(folder, folder);
         return scan;
     }
 
-    QString resolveVirtualPort(const NumberedPort& port) {
-        // Asked before the device is opened: opening puts a terminal into raw mode, and the number
-        // of a stale link may since have gone to someone's terminal.
-        if (!isOffered(QFile::encodeName(port.link).toStdString()))
-            throw Failure(port_failures::offerEnded(port.number, port.link));
-        char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
-        const int error = errno;
-        const bool found = resolved != nullptr;
-        QString device = found ? QFile::decodeName(resolved) : QString();
-        std::free(resolved);
-        if (!found && (error == ELOOP || error == EACCES))
-            throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
-        if (device.isEmpty())
-            throw Failure(port_failures::linkGone(port.number, port.link));
-        struct stat info {};
-        if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
-            throw Failure(port_failures::linkToNoDevice(port.number, device, notADevice(info)));
-        return device;
+    // QDir::System lists links whose target is gone; they still count, so numbers stay put.
+    QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    entries.removeIf([](const QFileInfo& entry) { return !entry.isSymLink(); });
+    std::ranges::sort(entries, [](const QFileInfo& a, const QFileInfo& b) {
+        return naturalLess(a.fileName(), b.fileName());
+    });
+    for (const QFileInfo& entry : entries) {
+        const QString target = entry.canonicalFilePath();
+        NumberedPort port;
+        port.link = entry.absoluteFilePath();
+        port.device = target;
+        port.shownName = target.isEmpty() ? port.link : target;
+        port.description =
+            QCoreApplication::translate("tessadrive::virtual_ports", "virtual port %1")
+                .arg(entry.fileName());
+        port.isVirtual = true;
+        scan.ports.append(std::move(port));
     }
+    return scan;
+}
 
-    QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor) {
-        const TerminalKind kind = terminalKind(descriptor);
-        switch (kind) {
-        case TerminalKind::NotATerminal:
-            return port_failures::notATerminal(port.number, device);
-        case TerminalKind::ControllingTerminal:
-        case TerminalKind::PseudoTerminalMaster:
-        case TerminalKind::Console:
-            return port_failures::notAnOfferedTerminal(port.number, device, kind);
-        case TerminalKind::PseudoTerminalSlave:
-        case TerminalKind::SerialLine:
-        case TerminalKind::Unrecognised:
-            break;
-        }
-        return {};
+QString resolveVirtualPort(const NumberedPort& port) {
+    // Asked before the device is opened: opening puts a terminal into raw mode, and the number
+    // of a stale link may since have gone to someone's terminal.
+    if (!isOffered(QFile::encodeName(port.link).toStdString()))
+        throw Failure(port_failures::offerEnded(port.number, port.link));
+    char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
+    const int error = errno;
+    const bool found = resolved != nullptr;
+    QString device = found ? QFile::decodeName(resolved) : QString();
+    std::free(resolved);
+    if (!found && (error == ELOOP || error == EACCES))
+        throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
+    if (device.isEmpty())
+        throw Failure(port_failures::linkGone(port.number, port.link));
+    struct stat info {};
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        throw Failure(port_failures::linkToNoDevice(port.number, device, notADevice(info)));
+    return device;
+}
+
+QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor) {
+    const TerminalKind kind = terminalKind(descriptor);
+    switch (kind) {
+    case TerminalKind::NotATerminal:
+        return port_failures::notATerminal(port.number, device);
+    case TerminalKind::ControllingTerminal:
+    case TerminalKind::PseudoTerminalMaster:
+    case TerminalKind::Console:
+        return port_failures::notAnOfferedTerminal(port.number, device, kind);
+    case TerminalKind::PseudoTerminalSlave:
+    case TerminalKind::SerialLine:
+    case TerminalKind::Unrecognised:
+        break;
     }
+    return {};
+}
 
 } // namespace tessadrive
