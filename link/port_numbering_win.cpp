@@ -1,7 +1,6 @@
 #include "port_failures.h"
 #include "port_numbering.h"
 
-#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace tessadrive {
@@ -14,13 +13,15 @@ int comNumber(const QString& name) {
     return ok ? number : 0;
 }
 
-NumberedPort comPort(int number, const QString& description = {}) {
+NumberedPort comPort(int number, const SystemPort& port = {}) {
     return {.number = number,
             .device = windowsDeviceName(number),
             .shownName = QStringLiteral("COM%1").arg(number),
-            .description = description,
+            .description = port.description,
             .link = {},
-            .isVirtual = false};
+            .isVirtual = false,
+            .usbId = port.usbId,
+            .serialNumber = port.serialNumber};
 }
 
 } // namespace
@@ -28,7 +29,7 @@ NumberedPort comPort(int number, const QString& description = {}) {
 PortNumbering PortNumbering::scan() {
     QList<SystemPort> systemPorts;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        systemPorts.append({info.portName(), info.description()});
+        systemPorts.append(systemPortOf(info, info.portName()));
     return fromParts(std::move(systemPorts), {});
 }
 
@@ -40,7 +41,7 @@ PortNumbering PortNumbering::fromParts(QList<SystemPort> systemPorts,
     numbering.virtualFolderNote_ = std::move(virtualFolderNote);
     for (const SystemPort& port : systemPorts) {
         if (const int number = comNumber(port.device); number > 0)
-            numbering.ports_.append(comPort(number, port.description));
+            numbering.ports_.append(comPort(number, port));
     }
     std::ranges::sort(numbering.ports_, {}, &NumberedPort::number);
     return numbering;
