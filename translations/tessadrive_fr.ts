@@ -628,6 +628,22 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Le panneau a fermé le port pendant que le robot exécutait «&#xa0;%1&#xa0;»&#xa0;; un vrai robot continuerait de rouler.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processus %2) a ouvert le port.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programme autre que le panneau a ouvert le port.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Le port a été fermé.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Le port a été fermé pendant que le robot exécutait «&#xa0;%1&#xa0;»&#xa0;; un vrai robot continuerait de rouler.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

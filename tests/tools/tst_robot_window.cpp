@@ -14,6 +14,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -189,14 +190,18 @@ private slots:
                                   "Line: 9600 bit/s, 8 data bits, no parity, 1 stop bit", 5000);
         QVERIFY2(label("portHint").startsWith("The panel has the port open."),
                  qPrintable(label("portHint")));
-        QVERIFY(log().contains("The panel opened the port."));
+        // This test opens the port itself, and the robot names it as its lock file does.
+        QVERIFY(
+            log().contains(QStringLiteral("%1 (process %2) opened the port.")
+                               .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                               .arg(QCoreApplication::applicationPid())));
         QCOMPARE(label("byteCount"), "Bytes received: 0");
 
         robot_->port.setOutput("F");
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
         robot_->port.setPortOpen(false);
         const QString warning =
-            QStringLiteral("The panel closed the port while the robot was "
+            QStringLiteral("The port was closed while the robot was "
                            "driving Forward; a real robot would go on driving.");
         QTRY_VERIFY_WITH_TIMEOUT(isShown("closingNotice"), 5000);
         QCOMPARE(label("closingNotice"), warning);
@@ -207,7 +212,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!isShown("closingNotice"), 5000);
         robot_->port.setOutput("S");
         robot_->port.setPortOpen(false);
-        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The panel closed the port."), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The port was closed."), 5000);
         QVERIFY(!isShown("closingNotice"));
     }
 
@@ -261,7 +266,7 @@ private slots:
         robot_->port.setOutput("F");
         robot_->port.setOutput("S");
         robot_->port.setPortOpen(false);
-        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The panel closed the port."), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The port was closed."), 5000);
         QList<QObject*> objects{&robot_->window, &robot_->line};
         objects += robot_->window.findChildren<QObject*>();
         objects += robot_->line.findChildren<QObject*>();
