@@ -2,6 +2,7 @@
 #include "port_numbering.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessadrive {
 
@@ -13,15 +14,15 @@ int comNumber(const QString& name) {
     return ok ? number : 0;
 }
 
-NumberedPort comPort(int number, const SystemPort& port = {}) {
+NumberedPort comPort(int number, SystemPort port = {}) {
     return {.number = number,
             .device = windowsDeviceName(number),
             .shownName = QStringLiteral("COM%1").arg(number),
-            .description = port.description,
+            .description = std::move(port.description),
             .link = {},
             .isVirtual = false,
-            .usbId = port.usbId,
-            .serialNumber = port.serialNumber};
+            .usbId = std::move(port.usbId),
+            .serialNumber = std::move(port.serialNumber)};
 }
 
 } // namespace
@@ -39,9 +40,9 @@ PortNumbering PortNumbering::fromParts(QList<SystemPort> systemPorts,
                                        QString virtualFolderNote) {
     PortNumbering numbering;
     numbering.virtualFolderNote_ = std::move(virtualFolderNote);
-    for (const SystemPort& port : systemPorts) {
+    for (SystemPort& port : systemPorts) {
         if (const int number = comNumber(port.device); number > 0)
-            numbering.ports_.append(comPort(number, port));
+            numbering.ports_.append(comPort(number, std::move(port)));
     }
     std::ranges::sort(numbering.ports_, {}, &NumberedPort::number);
     return numbering;
