@@ -2,6 +2,7 @@
 #include "natural_order.h"
 #include "port_failures.h"
 #include "port_numbering.h"
+#include "runtime_folder_fault.h"
 #include "virtual_ports.h"
 #ifdef Q_OS_LINUX
 #include "system_ports_linux.h"
@@ -24,7 +25,9 @@ PortNumbering PortNumbering::scan() {
             systemPorts.append({info.systemLocation(), info.description()});
     }
 #endif
-    const VirtualPortsScan virtualPorts = scanVirtualPorts(virtualPortsFolder());
+    const QString folder = virtualPortsFolder();
+    const VirtualPortsScan virtualPorts =
+        folder.isEmpty() ? VirtualPortsScan{{}, runtimeFolderRefusal()} : scanVirtualPorts(folder);
     return fromParts(std::move(systemPorts), virtualPorts.ports, virtualPorts.ignoredBecause);
 }
 

@@ -3,12 +3,12 @@
 #include "failure.h"
 #include "natural_order.h"
 #include "port_failures.h"
+#include "runtime_folder_fault.h"
 #include "terminal_use.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -65,8 +65,9 @@ port_failures::NotADevice notADevice(const struct stat& info) {
 } // namespace
 
 QString virtualPortsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/tessadrive/ports");
+    // Never a path made from an empty location: that would be /tessadrive/ports.
+    const QString runtime = trustedRuntimeFolder();
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tessadrive/ports");
 }
 
 VirtualPortsScan scanVirtualPorts(const QString& folder) {

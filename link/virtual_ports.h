@@ -9,6 +9,7 @@ namespace tessadrive {
 
 // Programs that offer a pseudo-terminal (the virtual robot, socat, a test) link its device into
 // this folder inside the user's runtime folder; the links become ports after the system's own.
+// Empty when the user has no runtime folder to trust (runtimeFolderRefusal() says why).
 QString virtualPortsFolder();
 
 struct VirtualPortsScan {

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Hilfe zu den Befehlszeilenoptionen zeigen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Hilfe einschließlich der Qt-eigenen Optionen zeigen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Die Version zeigen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -689,6 +732,33 @@ Mehr in „man tessadrive“.
     <message>
         <source>Stable name</source>
         <translation>Fester Name</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er ist kein Ordner. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er ist ein symbolischer Link, den jeder, der ihn angelegt hat, woandershin zeigen lassen kann. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er gehört einem anderen Benutzer. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Andere Benutzer dürfen ihn verwenden. Machen Sie ihn mit „chmod 700 %1“ privat.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Der Laufzeitordner %1 wird nicht für virtuelle Ports verwendet: Er ist die Wurzel des Dateisystems. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Es gibt keinen Laufzeitordner für virtuelle Ports. Setzen Sie XDG_RUNTIME_DIR auf einen eigenen Ordner mit den Rechten 700.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -689,6 +732,33 @@ Plus d’informations dans « man tessadrive ».
     <message>
         <source>Stable name</source>
         <translation>Nom stable</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: ce n’est pas un dossier. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est un lien symbolique, que quiconque l’a créé peut faire pointer ailleurs. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: il appartient à un autre utilisateur. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: d’autres utilisateurs peuvent s’en servir. Rendez-le privé avec «&#xa0;chmod 700 %1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est la racine du système de fichiers. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Il n’y a pas de dossier d’exécution pour les ports virtuels. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
     </message>
 </context>
 <context>

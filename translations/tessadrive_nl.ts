@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Hulp bij de opdrachtregelopties tonen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Hulp tonen, ook bij de opties van Qt zelf.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -689,6 +732,33 @@ Meer in “man tessadrive”.
     <message>
         <source>Stable name</source>
         <translation>Vaste naam</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is geen map. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is een symbolische koppeling, die wie haar maakte ergens anders heen kan laten wijzen. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: hij is van een andere gebruiker. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: andere gebruikers mogen hem gebruiken. Maak hem privé met “chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>De runtime-map %1 wordt niet gebruikt voor virtuele poorten: het is de hoofdmap van het bestandssysteem. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Er is geen runtime-map voor virtuele poorten. Zet XDG_RUNTIME_DIR op een eigen map met modus 700.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Pokaż pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Pokaż pomoc wraz z opcjami samego Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Pokaż wersję.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -691,6 +734,33 @@ Więcej w „man tessadrive”.
     <message>
         <source>Stable name</source>
         <translation>Stała nazwa</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::runtime_folder</name>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to nie jest folder. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to dowiązanie symboliczne, które jego twórca może skierować gdzie indziej. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: należy do innego użytkownika. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: to katalog główny systemu plików. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
+    </message>
+    <message>
+        <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
+        <translation>Nie ma folderu uruchomieniowego dla portów wirtualnych. Ustaw XDG_RUNTIME_DIR na własny folder z uprawnieniami 700.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,29 @@ private slots:
                      qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
     }
 
+    void shouldLeaveNoEnglishInTheHelp_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language :
+             QString::fromUtf8(TESSADRIVE_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    // Qt's part of the robot's help included, whatever Qt's own catalogue for the language
+    // lacks; and both programs say "Usage" with the same word.
+    void shouldLeaveNoEnglishInTheHelp() {
+        QFETCH(QString, language);
+        const QStringList settings{QStringLiteral("LANG=%1.UTF-8").arg(language)};
+        const QString robot = helpUnder(QStringLiteral(TESSADRIVE_VIRTUAL_ROBOT), settings);
+        const QString panel = helpUnder(QStringLiteral(TESSADRIVE_PROGRAM), settings);
+        QVERIFY(!robot.isEmpty() && !panel.isEmpty());
+        for (const char* english : {"Usage", "Options:", "Displays help", "Displays version",
+                                    "Show this text", "Show the version"}) {
+            QVERIFY2(!robot.contains(QLatin1String(english)), qPrintable(robot));
+            QVERIFY2(!panel.contains(QLatin1String(english)), qPrintable(panel));
+        }
+        const auto usage = [](const QString& help) { return help.section(u':', 0, 0); };
+        QCOMPARE(usage(robot), usage(panel));
+    }
+
     // English is the programs' own text: every English locale prints what C prints.
     void shouldSayEverythingInEnglishAsUnderC_data() {
         QTest::addColumn<QString>("program");

@@ -2,6 +2,7 @@
 
 #include "link/failure.h"
 #include "link/port_numbering.h"
+#include "link/runtime_folder_fault.h"
 #include "link/virtual_ports.h"
 #include "system_error.h"
 
@@ -52,7 +53,10 @@ bool isDanglingLink(const QByteArray& path) {
 
 PortLink::PortLink(const QString& device)
     : device_(device) {
-    const QString folder = QDir::cleanPath(virtualPortsFolder());
+    const QString offeredIn = virtualPortsFolder();
+    if (offeredIn.isEmpty())
+        throw Failure(runtimeFolderRefusal());
+    const QString folder = QDir::cleanPath(offeredIn);
     makePortsFolder(folder);
     const QByteArray target = QFile::encodeName(device);
     for (int index = 1; index <= mostNames; ++index) {
