@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -340,7 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Aufruf: %1 [--list-ports | --help | --version]
 
-Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“ und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick sendet einen Buchstaben mit 9600 Bit/s, 8N1. „Schließen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl: Klicken Sie vor „Schließen“ auf „Stopp“.
+Steuert einen Roboter über eine serielle Leitung aus einem kleinen Fenster. Geben Sie die Nummer des seriellen Ports in das Feld „Port-Nr.“ ein, klicken Sie auf „Öffnen“ und fahren Sie mit „Vorwärts“, „Rückwärts“, „Links“, „Rechts“ und „Stopp“: Jeder Klick sendet einen Buchstaben mit 9600 Bit/s, 8N1. „Trennen“ und Beenden senden nichts, der Roboter behält also seinen letzten Befehl: Klicken Sie vor „Trennen“ auf „Stopp“.
 
 Optionen:
   --list-ports   Die seriellen Ports so ausgeben, wie das Bedienfeld sie jetzt nummeriert.
@@ -483,11 +483,11 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
-        <translation>Die Leitungseinstellungen lassen sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Schließen“.</translation>
+        <translation>Die Leitungseinstellungen lassen sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Trennen“.</translation>
     </message>
     <message>
         <source>The port number cannot change while port %1 is open: click Close first.</source>
-        <translation>Die Portnummer lässt sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Schließen“.</translation>
+        <translation>Die Portnummer lässt sich nicht ändern, solange Port %1 geöffnet ist: Klicken Sie zuerst auf „Trennen“.</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; cannot be sent as one byte.</source>
@@ -603,7 +603,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>Port %1 (%2) ist verschwunden, während er geöffnet war: Das Kabel wurde abgezogen oder das Programm dahinter wurde beendet. Schließen Sie ihn wieder an und klicken Sie dann auf „Schließen“ und „Öffnen“.</translation>
+        <translation>Port %1 (%2) ist verschwunden, während er geöffnet war: Das Kabel wurde abgezogen oder das Programm dahinter wurde beendet. Schließen Sie ihn wieder an und klicken Sie dann auf „Trennen“ und „Öffnen“.</translation>
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>

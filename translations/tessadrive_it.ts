@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Port No.</source>
-        <translation>N. porta</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
-        <translation>Digita %1 nella casella «N. porta» del pannello e fai clic su «Apri». La porta è %2, collegata come %3.</translation>
+        <translation>Digita %1 nella casella «Porta» del pannello e fai clic su «Apri». La porta è %2, collegata come %3.</translation>
     </message>
     <message>
         <source>Line: %1</source>
@@ -340,7 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «N. porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai clic su «Stop» prima di «Chiudi».
+Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «Porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai clic su «Stop» prima di «Chiudi».
 
 Opzioni:
   --list-ports   Stampa le porte seriali come il pannello le numera adesso.
@@ -825,7 +825,7 @@ Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa 
 
 Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
   Robot virtuale pronto sulla porta N (DISPOSITIVO)
-Digita N nella casella «N. porta» del pannello e fai clic su «Apri».
+Digita N nella casella «Porta» del pannello e fai clic su «Apri».
 
 Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote: F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Port No.</source>
-        <translation>Nr portu</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
-        <translation>Wpisz %1 w polu „Nr portu” panelu i kliknij „Otwórz”. Port to %2, dowiązany jako %3.</translation>
+        <translation>Wpisz %1 w polu „Port” panelu i kliknij „Otwórz”. Port to %2, dowiązany jako %3.</translation>
     </message>
     <message>
         <source>Line: %1</source>
@@ -341,7 +341,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Użycie: %1 [--list-ports | --help | --version]
 
-Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego w polu „Nr portu”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”, „W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością 9600 bit/s, 8N1. „Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie polecenie: kliknij „Stop” przed „Zamknij”.
+Steruje robotem przez łącze szeregowe z małego okna. Wpisz numer portu szeregowego w polu „Port”, kliknij „Otwórz” i steruj przyciskami „Naprzód”, „Wstecz”, „W lewo”, „W prawo” i „Stop”: każde kliknięcie wysyła jedną literę z prędkością 9600 bit/s, 8N1. „Zamknij” i wyjście z programu niczego nie wysyłają, więc robot zachowuje ostatnie polecenie: kliknij „Stop” przed „Zamknij”.
 
 Opcje:
   --list-ports   Wypisz porty szeregowe tak, jak panel je teraz numeruje.
@@ -827,7 +827,7 @@ Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
 
 Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
-Wpisz N w polu „Nr portu” panelu i kliknij „Otwórz”.
+Wpisz N w polu „Port” panelu i kliknij „Otwórz”.
 
 Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 

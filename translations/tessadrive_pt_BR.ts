@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Port No.</source>
-        <translation>Nº porta</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Opens the serial port whose number is in the box.</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
-        <translation>Digite %1 na caixa “Nº porta” do painel e clique em “Abrir”. A porta é %2, vinculada como %3.</translation>
+        <translation>Digite %1 na caixa “Porta” do painel e clique em “Abrir”. A porta é %2, vinculada como %3.</translation>
     </message>
     <message>
         <source>Line: %1</source>
@@ -340,7 +340,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da porta serial na caixa “Nº porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”, “Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1. “Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em “Parar” antes de “Fechar”.
+Conduz um robô por uma linha serial a partir de uma janela pequena. Digite o número da porta serial na caixa “Porta”, clique em “Abrir” e conduza com “Avançar”, “Recuar”, “Esquerda”, “Direita” e “Parar”: cada clique envia uma letra a 9600 bit/s, 8N1. “Fechar” e sair não enviam nada, então o robô mantém o último comando: clique em “Parar” antes de “Fechar”.
 
 Opções:
   --list-ports   Mostra as portas seriais como o painel as numera agora.
@@ -825,7 +825,7 @@ O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que el
 
 Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e na janela dele:
   Robô virtual pronto na porta N (DISPOSITIVO)
-Digite N na caixa “Nº porta” do painel e clique em “Abrir”.
+Digite N na caixa “Porta” do painel e clique em “Abrir”.
 
 Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo. Qualquer outro byte é mostrado em hexadecimal e ignorado.
 

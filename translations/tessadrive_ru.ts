@@ -55,7 +55,7 @@
     <name>tessadrive::Form1</name>
     <message>
         <source>Open</source>
-        <translation>Открыть</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Close</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Type %1 into the Port No. box of the panel and click Open. The port is %2, linked as %3.</source>
-        <translation>Введите %1 в поле «Порт» панели и нажмите «Открыть». Порт — %2, ссылка — %3.</translation>
+        <translation>Введите %1 в поле «Порт» панели и нажмите «Пуск». Порт — %2, ссылка — %3.</translation>
     </message>
     <message>
         <source>Line: %1</source>
@@ -341,7 +341,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Использование: %1 [--list-ports | --help | --version]
 
-Управляет роботом по последовательной линии из небольшого окна. Введите номер последовательного порта в поле «Порт», нажмите «Открыть» и управляйте кнопками «Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву со скоростью 9600 бит/с, 8N1. «Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
+Управляет роботом по последовательной линии из небольшого окна. Введите номер последовательного порта в поле «Порт», нажмите «Пуск» и управляйте кнопками «Вперёд», «Назад», «Влево», «Вправо» и «Стоп»: каждое нажатие отправляет одну букву со скоростью 9600 бит/с, 8N1. «Закрыть» и выход из программы ничего не отправляют, поэтому робот продолжает выполнять последнюю команду: нажмите «Стоп» перед «Закрыть».
 
 Параметры:
   --list-ports   Вывести последовательные порты так, как панель нумерует их сейчас.
@@ -480,7 +480,7 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>Port %1 is not open: click Open first.</source>
-        <translation>Порт %1 не открыт: сначала нажмите «Открыть».</translation>
+        <translation>Порт %1 не открыт: сначала нажмите «Пуск».</translation>
     </message>
     <message>
         <source>The line settings cannot change while port %1 is open: click Close first.</source>
@@ -540,31 +540,31 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: restart the program that offers the port, then click Open again.</source>
-        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: перезапустите программу, которая предоставляет порт, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: перезапустите программу, которая предоставляет порт, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: отключите устройство и подключите его снова, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: отключите устройство и подключите его снова, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
-        <translation>Порт %1 (%2) занят другой программой (%3): закройте её, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) занят другой программой (%3): закройте её, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
-        <translation>Порт %1 (%2) заблокирован завершившейся программой, которая оставила файл блокировки %3: удалите этот файл («sudo rm %3»), затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) заблокирован завершившейся программой, которая оставила файл блокировки %3: удалите этот файл («sudo rm %3»), затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>Порт %1 (%2) занят другой программой, или завершившаяся программа оставила файл блокировки %3: закройте другую программу или удалите этот файл, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) занят другой программой, или завершившаяся программа оставила файл блокировки %3: закройте другую программу или удалите этот файл, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
-        <translation>Порта %1 (%2) больше нет: снова подключите устройство, затем нажмите «Открыть».</translation>
+        <translation>Порта %1 (%2) больше нет: снова подключите устройство, затем нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
-        <translation>Порт %1 (%2) занят другой программой: закройте её, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) занят другой программой: закройте её, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) could not be opened: %3.</source>
@@ -604,7 +604,7 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
-        <translation>Порт %1 (%2) пропал, пока был открыт: кабель отсоединили или программа, которая его предоставляла, завершилась. Подключите его снова, затем нажмите «Закрыть» и «Открыть».</translation>
+        <translation>Порт %1 (%2) пропал, пока был открыт: кабель отсоединили или программа, которая его предоставляла, завершилась. Подключите его снова, затем нажмите «Закрыть» и «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
@@ -639,7 +639,7 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>The port number is missing: type the number of the port, such as 4, then click Open.</source>
-        <translation>Не указан номер порта: введите номер порта, например 4, затем нажмите «Открыть».</translation>
+        <translation>Не указан номер порта: введите номер порта, например 4, затем нажмите «Пуск».</translation>
     </message>
     <message>
         <source>%1 is not a port number: type a whole number, such as 4.</source>
@@ -827,7 +827,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 Он создаёт псевдотерминал и делает на него ссылку в папке виртуальных портов ($XDG_RUNTIME_DIR/tessadrive/ports) с именем virtual-robot, или virtual-robot-2, -3, ..., если это имя занято; ссылку, оставленную прежним аварийно завершившимся запуском, он забирает себе. Он считает номер своего порта так же, как панель, и первым делом сообщает его в стандартный вывод и в своём окне:
   Виртуальный робот готов на порту N (УСТРОЙСТВО)
-Введите N в поле «Порт» панели и нажмите «Открыть».
+Введите N в поле «Порт» панели и нажмите «Пуск».
 
 Он читает то, что отправляет панель, как это делает прошивка небольшого двухколёсного робота: F — вперёд, B — назад, L и R — поворот на месте, S — стоп; команда действует до следующей. Любой другой байт показывается в шестнадцатеричном виде и игнорируется.
 

@@ -1,7 +1,8 @@
 // Opens a port as the panel does, in the user's language, for tests that need a second program or
 // another user:
-//   port_probe try <link>    opens the port of that link in the ports folder; prints "opened" or
-//                            the sentence of the failure
+//   port_probe try <link>    opens the port of that link in the ports folder, or of a system
+//                            port's device (/dev/ttyS1); prints "opened" or the sentence of the
+//                            failure
 //   port_probe hold <link>   the same, then keeps the port until its input closes
 #include "link/failure.h"
 #include "link/serial_port.h"
@@ -25,7 +26,11 @@ int main(int argc, char* argv[]) {
     tessadrive::SerialPort port;
     try {
         port.setSettings(QStringLiteral("9600,N,8,1"));
-        port.setCommPort(static_cast<qint16>(tessadrive::testing::portNumberOf(arguments[2])));
+        const QString& portName = arguments[2];
+        const int number = portName.startsWith(QLatin1String("/dev/"))
+                               ? tessadrive::testing::systemPortNumberOf(portName)
+                               : tessadrive::testing::portNumberOf(portName);
+        port.setCommPort(static_cast<qint16>(number));
         port.setPortOpen(true);
     } catch (const tessadrive::Failure& failure) {
         out << failure.sentence() << Qt::endl;

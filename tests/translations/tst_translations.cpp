@@ -4,6 +4,7 @@
 #include "support/shown_form1.h"
 #include "translations/translations.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ const Captions english{"C",
                         "Left", "Right", "Stop"}};
 const Captions translated[] = {
     {"de_DE",
-     {"Molvane Tessadrive", "Port-Nr.", "Öffnen", "Schließen", "Vorwärts", "Rückwärts", "Links",
+     {"Molvane Tessadrive", "Port-Nr.", "Öffnen", "Trennen", "Vorwärts", "Rückwärts", "Links",
       "Rechts", "Stopp"}},
     {"fr_FR",
      {"Molvane Tessadrive", "N° port", "Ouvrir", "Fermer", "Avancer", "Reculer", "Gauche", "Droite",
@@ -39,19 +40,19 @@ const Captions translated[] = {
      {"Molvane Tessadrive", "Puerto", "Abrir", "Cerrar", "Adelante", "Atrás", "Izquierda",
       "Derecha", "Parar"}},
     {"it_IT",
-     {"Molvane Tessadrive", "N. porta", "Apri", "Chiudi", "Avanti", "Indietro", "Sinistra",
-      "Destra", "Stop"}},
+     {"Molvane Tessadrive", "Porta", "Apri", "Chiudi", "Avanti", "Indietro", "Sinistra", "Destra",
+      "Stop"}},
     {"pt_BR",
-     {"Molvane Tessadrive", "Nº porta", "Abrir", "Fechar", "Avançar", "Recuar", "Esquerda",
-      "Direita", "Parar"}},
+     {"Molvane Tessadrive", "Porta", "Abrir", "Fechar", "Avançar", "Recuar", "Esquerda", "Direita",
+      "Parar"}},
     {"nl_NL",
      {"Molvane Tessadrive", "Poortnr.", "Openen", "Sluiten", "Vooruit", "Achteruit", "Links",
       "Rechts", "Stop"}},
     {"pl_PL",
-     {"Molvane Tessadrive", "Nr portu", "Otwórz", "Zamknij", "Naprzód", "Wstecz", "W lewo",
-      "W prawo", "Stop"}},
+     {"Molvane Tessadrive", "Port", "Otwórz", "Zamknij", "Naprzód", "Wstecz", "W lewo", "W prawo",
+      "Stop"}},
     {"ru_RU",
-     {"Molvane Tessadrive", "Порт", "Открыть", "Закрыть", "Вперёд", "Назад", "Влево", "Вправо",
+     {"Molvane Tessadrive", "Порт", "Пуск", "Закрыть", "Вперёд", "Назад", "Влево", "Вправо",
       "Стоп"}},
 };
 
@@ -120,12 +121,15 @@ private:
 
     std::unique_ptr<Translations> translations_;
     std::unique_ptr<testing::ShownForm1> panel_;
+    QFont defaultFont_;
 
 private slots:
+    void initTestCase() { defaultFont_ = QApplication::font(); }
     void cleanup() {
         panel_.reset();
         translations_.reset();
         QLocale::setDefault(QLocale::system());
+        QApplication::setFont(defaultFont_);
     }
 
     void shouldSpeakTheLanguageOfTheLocale_data() {
@@ -221,22 +225,34 @@ private slots:
     }
 
     // Each caption fits its control at the control's font, in every language (a row per language
-    // and control); where a word would not fit, the catalogue holds the shorter established term.
+    // and control), at Qt's default font and at the 11 pt that many desktops set; where a word
+    // would not fit, the catalogue holds the shorter established term.
     void shouldFitEveryCaptionIntoItsControl_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("desktopPoints"); // 0: Qt's default font
         QList<const Captions*> all{&english};
         for (const Captions& captions : translated)
             all << &captions;
-        for (const Captions* captions : all) {
-            for (const char* name : captionedControls)
-                QTest::addRow("%s %s", captions->locale, name)
-                    << QString::fromLatin1(captions->locale) << QString::fromLatin1(name);
+        for (const int points : {0, 11}) {
+            for (const Captions* captions : all) {
+                for (const char* name : captionedControls)
+                    QTest::addRow("%s %s %s", captions->locale, name,
+                                  points == 0 ? "default font" : "11 pt")
+                        << QString::fromLatin1(captions->locale) << QString::fromLatin1(name)
+                        << points;
+            }
         }
     }
     void shouldFitEveryCaptionIntoItsControl() {
         QFETCH(QString, locale);
         QFETCH(QString, name);
+        QFETCH(int, desktopPoints);
+        if (desktopPoints > 0) {
+            QFont desktop = QApplication::font();
+            desktop.setPointSize(desktopPoints);
+            QApplication::setFont(desktop);
+        }
         showPanelIn(locale);
         const QWidget* shown = panel_->control(name);
         QCOMPARE(shown->geometry(), testing::placeOf(qPrintable(name)));
