@@ -67,7 +67,7 @@ QString trustedRuntimeFolder() {
             return {};
     }
     // Qt answers empty for a folder it refuses.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty() || isRoot(folder))
         return {};
     return folder;

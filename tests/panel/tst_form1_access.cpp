@@ -39,7 +39,7 @@ private:
         if (!QToolTip::isVisible())
             return {};
         // What the tooltip shows, read as its label reads it.
-        const QString text = QToolTip::text();
+        QString text = QToolTip::text();
         if (!Qt::mightBeRichText(text))
             return text;
         QTextDocument shown;
