@@ -46,8 +46,7 @@ std::optional<LineSettings> readLineSettings(PortHandle handle) {
     if (::ioctl(handle, TCGETS2, &line) != 0)
         return std::nullopt;
     LineSettings settings;
-    settings.baudRate =
-        static_cast<qint32>(std::min<speed_t>(line.c_ospeed, std::numeric_limits<qint32>::max()));
+    settings.baudRate = line.c_ospeed;
     settings.dataBits = dataBitsOf(line.c_cflag);
     settings.parity = parityOf(line.c_cflag);
     settings.stopBits = stopBitsOf(line.c_cflag);

@@ -11,7 +11,7 @@ namespace tessadrive {
 
 namespace {
 
-constexpr qint32 maximumBaudRate = 100'000'000;
+constexpr quint32 maximumBaudRate = 100'000'000;
 
 [[noreturn]] void refuse(const QString& text, const QString& why) {
     throw Failure(QCoreApplication::translate(
@@ -31,7 +31,7 @@ bool isPlainDigits(const QString& field) {
     return true;
 }
 
-qint32 parseBaudRate(const QString& text, const QString& field) {
+quint32 parseBaudRate(const QString& text, const QString& field) {
     bool ok = false;
     const qint64 value = field.toLongLong(&ok);
     if (!isPlainDigits(field) || !ok || value <= 0 || value > maximumBaudRate)
@@ -40,7 +40,7 @@ qint32 parseBaudRate(const QString& text, const QString& field) {
                          "the speed \"%1\" is not a whole number of bits per second "
                          "between 1 and %2")
                          .arg(field, sentenceNumber(maximumBaudRate)));
-    return static_cast<qint32>(value);
+    return static_cast<quint32>(value);
 }
 
 QSerialPort::Parity parseParity(const QString& text, const QString& field) {

@@ -43,7 +43,7 @@ const StopBitsWords& wordsFor(QSerialPort::StopBits stopBits);
 // The line settings of a serial port in the form "speed,parity,data bits,stop bits", for
 // example "9600,N,8,1". Parsed once, checked completely, and applied at the next opening.
 struct LineSettings {
-    qint32 baudRate = 9600;
+    quint32 baudRate = 9600; // as the system keeps it: a line may be set beyond qint32
     QSerialPort::Parity parity = QSerialPort::NoParity;
     QSerialPort::DataBits dataBits = QSerialPort::Data8;
     QSerialPort::StopBits stopBits = QSerialPort::OneStop;

@@ -54,7 +54,8 @@ void SerialPort::open() {
     const QString& shown = resolved.shownName;
 
     port_->setPortName(resolved.device);
-    port_->setBaudRate(settings_.baudRate);
+    // The parser keeps the speed within what Qt takes.
+    port_->setBaudRate(static_cast<qint32>(settings_.baudRate));
     port_->setDataBits(settings_.dataBits);
     port_->setParity(settings_.parity);
     port_->setStopBits(settings_.stopBits);

@@ -628,6 +628,22 @@ Mehr in „man tessadrive“.
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Das Bedienfeld hat den Port geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (Prozess %2) hat den Port geöffnet.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Ein anderes Programm als das Bedienfeld hat den Port geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Der Port wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Der Port wurde geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

@@ -628,6 +628,22 @@ Más en «man tessadrive».
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>El panel cerró el puerto mientras el robot ejecutaba «%1»; un robot real seguiría en marcha.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (proceso %2) abrió el puerto.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programa distinto del panel abrió el puerto.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Se cerró el puerto.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Se cerró el puerto mientras el robot ejecutaba «%1»; un robot real seguiría en marcha.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

@@ -338,17 +338,17 @@ Options:
 Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
 More in &quot;man tessadrive&quot;.
 </source>
-        <translation>Utilisation : %1 [--list-ports | --help | --version]
+        <translation>Utilisation&#xa0;: %1 [--list-ports | --help | --version]
 
-Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro du port série dans le champ « N° port », cliquez sur « Ouvrir » et pilotez avec « Avancer », « Reculer », « Gauche », « Droite » et « Arrêt » : chaque clic envoie une lettre à 9600 bit/s, 8N1. « Fermer » et quitter n’envoient rien, le robot garde donc sa dernière commande : cliquez sur « Arrêt » avant « Fermer ».
+Pilote un robot par une liaison série depuis une petite fenêtre. Saisissez le numéro du port série dans le champ «&#xa0;N° port&#xa0;», cliquez sur «&#xa0;Ouvrir&#xa0;» et pilotez avec «&#xa0;Avancer&#xa0;», «&#xa0;Reculer&#xa0;», «&#xa0;Gauche&#xa0;», «&#xa0;Droite&#xa0;» et «&#xa0;Arrêt&#xa0;»&#xa0;: chaque clic envoie une lettre à 9600&#xa0;bit/s, 8N1. «&#xa0;Fermer&#xa0;» et quitter n’envoient rien, le robot garde donc sa dernière commande&#xa0;: cliquez sur «&#xa0;Arrêt&#xa0;» avant «&#xa0;Fermer&#xa0;».
 
-Options :
+Options&#xa0;:
   --list-ports   Afficher les ports série tels que le panneau les numérote maintenant.
   -h, --help     Afficher ce texte.
   -v, --version  Afficher la version.
 
 Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
-Plus d’informations dans « man tessadrive ».
+Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
 </translation>
     </message>
 </context>
@@ -628,6 +628,22 @@ Plus d’informations dans « man tessadrive ».
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Le panneau a fermé le port pendant que le robot exécutait «&#xa0;%1&#xa0;»&#xa0;; un vrai robot continuerait de rouler.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processus %2) a ouvert le port.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programme autre que le panneau a ouvert le port.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Le port a été fermé.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Le port a été fermé pendant que le robot exécutait «&#xa0;%1&#xa0;»&#xa0;; un vrai robot continuerait de rouler.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>
@@ -688,19 +704,19 @@ Plus d’informations dans « man tessadrive ».
     </message>
     <message>
         <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numéro du port série ; le port %1 a disparu : rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+        <translation>Numéro du port série&#xa0;; le port %1 a disparu&#xa0;: rebranchez-le, puis fermez-le et rouvrez-le.</translation>
     </message>
     <message>
         <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numéro du port série ; le port %1 est ouvert : %2.</translation>
+        <translation>Numéro du port série&#xa0;; le port %1 est ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numéro du port série à ouvrir ; aucun port n’est ouvert.</translation>
+        <translation>Numéro du port série à ouvrir&#xa0;; aucun port n’est ouvert.</translation>
     </message>
     <message>
         <source>Port %1 open: %2.</source>
-        <translation>Port %1 ouvert : %2.</translation>
+        <translation>Port %1 ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
@@ -819,29 +835,29 @@ Options:
 Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
-        <translation>Utilisation : %1 [--headless | --help | --version]
+        <translation>Utilisation&#xa0;: %1 [--headless | --help | --version]
 
-Le robot virtuel de Tessadrive : essayez le panneau sans matériel et voyez ce qu’il envoie.
+Le robot virtuel de Tessadrive&#xa0;: essayez le panneau sans matériel et voyez ce qu’il envoie.
 
-Il crée un pseudo-terminal et le lie dans le dossier des ports virtuels ($XDG_RUNTIME_DIR/tessadrive/ports) sous le nom virtual-robot, ou virtual-robot-2, -3, ... si ce nom est pris ; un lien laissé par une exécution précédente qui s’est interrompue est repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la sortie standard et dans sa fenêtre :
+Il crée un pseudo-terminal et le lie dans le dossier des ports virtuels ($XDG_RUNTIME_DIR/tessadrive/ports) sous le nom virtual-robot, ou virtual-robot-2, -3, ... si ce nom est pris&#xa0;; un lien laissé par une exécution précédente qui s’est interrompue est repris. Il compte son numéro de port comme le panneau et l’annonce en premier, sur la sortie standard et dans sa fenêtre&#xa0;:
   Robot virtuel prêt sur le port N (PÉRIPHÉRIQUE)
-Saisissez N dans le champ « N° port » du panneau et cliquez sur « Ouvrir ».
+Saisissez N dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&#xa0;Ouvrir&#xa0;».
 
-Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux roues : F avance, B recule, L et R tournent sur place, S arrête, et une commande dure jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
+Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
 
-Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un panneau quand il pousse contre un mur, et « Replacer » pour le remettre au départ ; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent ; si le panneau a ouvert le port ; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1 : un vrai robot ne lirait alors que des données incohérentes.
+Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des données incohérentes.
 
-Fermer le port n’envoie rien, le robot garde donc sa dernière commande ; quand le panneau ferme le port (ou se termine) pendant que le robot roule, il le signale.
+Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau ferme le port (ou se termine) pendant que le robot roule, il le signale.
 
 Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
 
-Options :
-  --headless     Sans fenêtre : affiche chaque octet sur une ligne avec son heure (« 12:00:01.234 F Avancer », « 12:00:01.300 0x41 ignoré »), chaque ouverture et fermeture du port, et chaque changement des paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests ; sans affichage.
+Options&#xa0;:
+  --headless     Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;», «&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests&#xa0;; sans affichage.
   -h, --help     Afficher ce texte.
   -v, --version  Afficher la version.
 
 Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
-Plus d’informations dans « man tessadrive-virtual-robot ».
+Plus d’informations dans «&#xa0;man tessadrive-virtual-robot&#xa0;».
 </translation>
     </message>
 </context>

@@ -628,6 +628,22 @@ Altro in «man tessadrive».
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Il pannello ha chiuso la porta mentre il robot eseguiva «%1»; un robot reale continuerebbe a muoversi.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processo %2) ha aperto la porta.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Un programma diverso dal pannello ha aperto la porta.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>La porta è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>La porta è stata chiusa mentre il robot eseguiva «%1»; un robot reale continuerebbe a muoversi.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

@@ -628,6 +628,22 @@ Meer in “man tessadrive”.
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Het paneel heeft de poort gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (proces %2) heeft de poort geopend.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Een ander programma dan het paneel heeft de poort geopend.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>De poort is gesloten.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>De poort is gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

@@ -629,6 +629,22 @@ Więcej w „man tessadrive”.
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Panel zamknął port, gdy robot wykonywał „%1”; prawdziwy robot jechałby dalej.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (proces %2) otworzył port.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Port otworzył program inny niż panel.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Port został zamknięty.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Port został zamknięty, gdy robot wykonywał „%1”; prawdziwy robot jechałby dalej.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

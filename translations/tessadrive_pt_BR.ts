@@ -628,6 +628,22 @@ Mais em “man tessadrive”.
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>O painel fechou a porta enquanto o robô executava “%1”; um robô real continuaria andando.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (processo %2) abriu a porta.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Um programa que não é o painel abriu a porta.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>A porta foi fechada.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>A porta foi fechada enquanto o robô executava “%1”; um robô real continuaria andando.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

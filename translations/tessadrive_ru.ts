@@ -629,6 +629,22 @@ More in &quot;man tessadrive&quot;.
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
         <translation>Панель закрыла порт, пока робот выполнял «%1»; настоящий робот продолжил бы движение.</translation>
     </message>
+    <message>
+        <source>%1 (process %2) opened the port.</source>
+        <translation>%1 (процесс %2) открыл порт.</translation>
+    </message>
+    <message>
+        <source>A program other than the panel opened the port.</source>
+        <translation>Порт открыла программа, отличная от панели.</translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation>Порт закрыт.</translation>
+    </message>
+    <message>
+        <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
+        <translation>Порт закрыт, пока робот выполнял «%1»; настоящий робот продолжил бы движение.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_number_text</name>

@@ -12,25 +12,25 @@ class LineSettingsTest : public QObject {
 private slots:
     void shouldParseEveryValidForm_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint32>("baudRate");
+        QTest::addColumn<quint32>("baudRate");
         QTest::addColumn<QSerialPort::Parity>("parity");
         QTest::addColumn<QSerialPort::DataBits>("dataBits");
         QTest::addColumn<QSerialPort::StopBits>("stopBits");
         QTest::addColumn<QString>("canonical");
 
-        QTest::newRow("the panel's") << "9600,N,8,1" << 9600 << QSerialPort::NoParity
+        QTest::newRow("the panel's") << "9600,N,8,1" << 9600u << QSerialPort::NoParity
                                      << QSerialPort::Data8 << QSerialPort::OneStop << "9600,N,8,1";
-        QTest::newRow("even 7 2") << "115200,E,7,2" << 115200 << QSerialPort::EvenParity
+        QTest::newRow("even 7 2") << "115200,E,7,2" << 115200u << QSerialPort::EvenParity
                                   << QSerialPort::Data7 << QSerialPort::TwoStop << "115200,E,7,2";
         QTest::newRow("odd 5 1.5")
-            << "300,O,5,1.5" << 300 << QSerialPort::OddParity << QSerialPort::Data5
+            << "300,O,5,1.5" << 300u << QSerialPort::OddParity << QSerialPort::Data5
             << QSerialPort::OneAndHalfStop << "300,O,5,1.5";
-        QTest::newRow("mark 6") << "1200,M,6,1" << 1200 << QSerialPort::MarkParity
+        QTest::newRow("mark 6") << "1200,M,6,1" << 1200u << QSerialPort::MarkParity
                                 << QSerialPort::Data6 << QSerialPort::OneStop << "1200,M,6,1";
         QTest::newRow("lower case, blanks")
-            << " 4800 , s , 8 , 1 " << 4800 << QSerialPort::SpaceParity << QSerialPort::Data8
+            << " 4800 , s , 8 , 1 " << 4800u << QSerialPort::SpaceParity << QSerialPort::Data8
             << QSerialPort::OneStop << "4800,S,8,1";
-        QTest::newRow("odd speed") << "250000,N,8,1" << 250000 << QSerialPort::NoParity
+        QTest::newRow("odd speed") << "250000,N,8,1" << 250000u << QSerialPort::NoParity
                                    << QSerialPort::Data8 << QSerialPort::OneStop << "250000,N,8,1";
     }
     void shouldParseEveryValidForm() {

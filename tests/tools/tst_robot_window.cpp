@@ -15,6 +15,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,14 +199,18 @@ private slots:
         QVERIFY2(label("portHint").startsWith("The panel has the port open."),
                  qPrintable(label("portHint")));
         QCOMPARE(pathBreakingWidth("portHint"), 0);
-        QVERIFY(log().contains("The panel opened the port."));
+        // This test opens the port itself, and the robot names it as its lock file does.
+        QVERIFY(
+            log().contains(QStringLiteral("%1 (process %2) opened the port.")
+                               .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                               .arg(QCoreApplication::applicationPid())));
         QCOMPARE(label("byteCount"), "Bytes received: 0");
 
         robot_->port.setOutput("F");
         QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
         robot_->port.setPortOpen(false);
         const QString warning =
-            QStringLiteral("The panel closed the port while the robot was "
+            QStringLiteral("The port was closed while the robot was "
                            "driving Forward; a real robot would go on driving.");
         QTRY_VERIFY_WITH_TIMEOUT(isShown("closingNotice"), 5000);
         QCOMPARE(label("closingNotice"), warning);
@@ -216,7 +221,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!isShown("closingNotice"), 5000);
         robot_->port.setOutput("S");
         robot_->port.setPortOpen(false);
-        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The panel closed the port."), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The port was closed."), 5000);
         QVERIFY(!isShown("closingNotice"));
     }
 
@@ -270,7 +275,7 @@ private slots:
         robot_->port.setOutput("F");
         robot_->port.setOutput("S");
         robot_->port.setPortOpen(false);
-        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The panel closed the port."), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("The port was closed."), 5000);
         QList<QObject*> objects{&robot_->window, &robot_->line};
         objects += robot_->window.findChildren<QObject*>();
         objects += robot_->line.findChildren<QObject*>();

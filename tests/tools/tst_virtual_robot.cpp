@@ -1,18 +1,23 @@
 #include "link/device_access.h"
 #include "link/failure.h"
 #include "link/serial_port.h"
+#include "posix/file_descriptor.h"
 #include "support/child_process.h"
 #include "support/foreign_runtime.h"
+#include "support/line_speed.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace tessadrive;
@@ -127,11 +132,16 @@ QStringList withoutTimes(const QStringList& lines) {
 
 const QString robotLine =
     QStringLiteral("Line set to 9600 bit/s, 8 data bits, no parity, 1 stop bit");
-const QString opened = QStringLiteral("The panel opened the port.");
-const QString closed = QStringLiteral("The panel closed the port.");
+// The robot names the opener as its lock file does: this test, where it opens the port itself.
+QString openedByThisTest() {
+    return QStringLiteral("%1 (process %2) opened the port.")
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        .arg(QCoreApplication::applicationPid());
+}
+const QString closed = QStringLiteral("The port was closed.");
 
 QString closedWhileDriving(const char* command) {
-    return QStringLiteral("The panel closed the port while the robot was driving %1; a real robot "
+    return QStringLiteral("The port was closed while the robot was driving %1; a real robot "
                           "would go on driving.")
         .arg(QLatin1String(command));
 }
@@ -166,7 +176,7 @@ private slots:
         SerialPort port;
         openRobotPort(port, robot);
         // The opening and the line are news at once, before any byte.
-        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({openedByThisTest(), robotLine}));
         for (const char* text : {"F", "F", "B", "L", "R", "S", "S", "A", "f"})
             port.setOutput(text);
         port.setOutput(QString(QChar(0)));
@@ -203,20 +213,20 @@ private slots:
             told += robot.takeLines(3);
         }
         told += robot.takeLines(1);
-        const QStringList expected{opened,
+        const QStringList expected{openedByThisTest(),
                                    robotLine,
                                    "F Forward",
                                    closedWhileDriving("Forward"),
-                                   opened,
+                                   openedByThisTest(),
                                    "L Left",
                                    closedWhileDriving("Left"),
-                                   opened,
+                                   openedByThisTest(),
                                    "B Backward",
                                    closedWhileDriving("Backward"),
-                                   opened,
+                                   openedByThisTest(),
                                    "R Right",
                                    closedWhileDriving("Right"),
-                                   opened,
+                                   openedByThisTest(),
                                    "S Stop",
                                    closed};
         QCOMPARE(withoutTimes(told), expected);
@@ -231,7 +241,8 @@ private slots:
         SerialPort port;
         openRobotPort(port, robot);
         port.setOutput("F");
-        QCOMPARE(withoutTimes(robot.takeLines(3)), QStringList({opened, robotLine, "F Forward"}));
+        QCOMPARE(withoutTimes(robot.takeLines(3)),
+                 QStringList({openedByThisTest(), robotLine, "F Forward"}));
         const auto pid = static_cast<pid_t>(robot.process.processId());
         QCOMPARE(::kill(pid, SIGSTOP), 0);
         port.setPortOpen(false);
@@ -239,7 +250,7 @@ private slots:
         QCOMPARE(::kill(pid, SIGCONT), 0);
         port.setOutput("S");
         QCOMPARE(withoutTimes(robot.takeLines(3)),
-                 QStringList({closedWhileDriving("Forward"), opened, "S Stop"}));
+                 QStringList({closedWhileDriving("Forward"), openedByThisTest(), "S Stop"}));
     }
 
     // A panel killed while the port is open cannot clear the exclusive flag it set, and since the
@@ -292,7 +303,7 @@ private slots:
         } catch (const Failure& failure) {
             QFAIL(qPrintable(failure.sentence()));
         }
-        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({openedByThisTest(), robotLine}));
     }
 
     // Started from a desktop launcher, the robot may lead a session without a terminal; its
@@ -304,7 +315,72 @@ private slots:
         SerialPort port;
         openRobotPort(port, robot);
         port.setOutput("F");
-        QCOMPARE(withoutTimes(robot.takeLines(3)), QStringList({opened, robotLine, "F Forward"}));
+        QCOMPARE(withoutTimes(robot.takeLines(3)),
+                 QStringList({openedByThisTest(), robotLine, "F Forward"}));
+    }
+
+    // Who opened the port, as its lock file tells: the panel (a serial program of its name),
+    // another serial program, or one that takes no lock (cat, stty).
+    void shouldNameWhoOpensThePort_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("openedNews");
+        QTest::addColumn<QString>("closedNews");
+        QTest::newRow("the panel") << "tessadrive"
+                                   << "The panel opened the port."
+                                   << "The panel closed the port.";
+        QTest::newRow("another serial program") << "port_probe"
+                                                << "port_probe (process %1) opened the port."
+                                                << "The port was closed.";
+        QTest::newRow("a program that takes no lock")
+            << ""
+            << "A program other than the panel opened the port."
+            << "The port was closed.";
+    }
+    void shouldNameWhoOpensThePort() {
+        QFETCH(QString, program);
+        QFETCH(QString, openedNews);
+        QFETCH(QString, closedNews);
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        if (program.isEmpty()) {
+            {
+                const FileDescriptor plain(
+                    ::open(QFile::encodeName(robot.device).constData(), O_WRONLY | O_NOCTTY));
+                QVERIFY(plain.isValid());
+                QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList{openedNews});
+            }
+            QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList{closedNews});
+            return;
+        }
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(program);
+        QVERIFY(QFile::copy(QStringLiteral(PORT_PROBE), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess holder;
+        testing::startChild(holder, copy,
+                            {QStringLiteral("hold"), runtime_->portPath("virtual-robot")});
+        QVERIFY(holder.waitForReadyRead(milliseconds(startTimeout)));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("opened"));
+        QCOMPARE(withoutTimes(robot.takeLines(2)),
+                 QStringList({openedNews.arg(holder.processId()), robotLine}));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(5000));
+        QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList{closedNews});
+    }
+
+    // A line may be set to any speed the system keeps, far beyond what Qt takes.
+    void shouldShowAnySpeedTheLineIsSetTo() {
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        const FileDescriptor plain(
+            ::open(QFile::encodeName(robot.device).constData(), O_RDWR | O_NOCTTY));
+        QVERIFY(plain.isValid());
+        QCOMPARE(robot.takeLines(1).size(), 1);
+        QVERIFY(testing::setLineSpeed(plain.get(), 4'000'000'000U));
+        QCOMPARE(withoutTimes(robot.takeLines(1)),
+                 QStringList{"Warning: the line is set to 4000000000 bit/s, 8 data bits, no "
+                             "parity, 1 stop bit; a real robot reads 9600 8N1 and would see "
+                             "garbage."});
     }
 
     void shouldWarnWhenTheLineIsNotTheRobots_data() {
@@ -328,7 +404,7 @@ private slots:
         SerialPort port;
         openRobotPort(port, robot, settings);
         // Only the settings the opening ends with are news, not the steps on the way.
-        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, news}));
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({openedByThisTest(), news}));
         port.setOutput("F");
         port.setPortOpen(false);
         QCOMPARE(withoutTimes(robot.takeLines(2)),
@@ -338,9 +414,9 @@ private slots:
         openRobotPort(port, robot);
         port.setOutput("S");
         port.setOutput("S");
-        const QStringList again = news == robotLine
-                                      ? QStringList{opened, "S Stop", "S Stop"}
-                                      : QStringList{opened, robotLine, "S Stop", "S Stop"};
+        const QStringList again =
+            news == robotLine ? QStringList{openedByThisTest(), "S Stop", "S Stop"}
+                              : QStringList{openedByThisTest(), robotLine, "S Stop", "S Stop"};
         QCOMPARE(withoutTimes(robot.takeLines(again.size())), again);
         QCOMPARE(robot.takeRemainingLines(), QStringList());
     }
@@ -353,7 +429,7 @@ private slots:
         QVERIFY(robot.waitUntilReady());
         SerialPort port;
         openRobotPort(port, robot, QStringLiteral("4800,N,8,1"));
-        QCOMPARE(withoutTimes(robot.takeLines(2)).value(0), opened);
+        QCOMPARE(withoutTimes(robot.takeLines(2)).value(0), openedByThisTest());
         const auto pid = static_cast<pid_t>(robot.process.processId());
         QCOMPARE(::kill(pid, SIGSTOP), 0);
         port.setOutput("F");
@@ -384,7 +460,8 @@ private slots:
         {
             SerialPort port;
             openRobotPort(port, robot);
-            QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({opened, robotLine}));
+            QCOMPARE(withoutTimes(robot.takeLines(2)),
+                     QStringList({openedByThisTest(), robotLine}));
             for (const char byte : sent)
                 port.setOutput(QString(QLatin1Char(byte)));
             // Closed right after the last byte: the news must still come after it.
@@ -404,7 +481,9 @@ private slots:
             holder, QStringLiteral("/bin/sh"),
             {QStringLiteral("-c"),
              QStringLiteral("exec 3>'%1' && printf F >&3 && exec sleep 60").arg(robot.device)});
-        QCOMPARE(withoutTimes(robot.takeLines(3)), QStringList({opened, robotLine, "F Forward"}));
+        QCOMPARE(withoutTimes(robot.takeLines(3)),
+                 QStringList(
+                     {"A program other than the panel opened the port.", robotLine, "F Forward"}));
         holder.kill();
         QVERIFY(holder.waitForFinished(milliseconds(startTimeout)));
         QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList({closedWhileDriving("Forward")}));
@@ -447,7 +526,8 @@ private slots:
         SerialPort port;
         openRobotPort(port, second);
         port.setOutput("R");
-        QCOMPARE(withoutTimes(second.takeLines(3)), QStringList({opened, robotLine, "R Right"}));
+        QCOMPARE(withoutTimes(second.takeLines(3)),
+                 QStringList({openedByThisTest(), robotLine, "R Right"}));
         QCOMPARE(first.takeRemainingLines(), QStringList());
         port.setPortOpen(false);
 

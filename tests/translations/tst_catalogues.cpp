@@ -230,7 +230,7 @@ private slots:
             R"(\[0\]\s*=[^;]*\.toUpper\(\)|\.(front|first)\(\)\s*=[^;=]*\.toUpper\(\))"
             R"(|\.(left|first)\(1\)\.toUpper\(\)|toTitleCase|capitali[sz]e)"));
         QStringList found;
-        for (const QJsonValue source : sources) {
+        for (const auto& source : sources) {
             QFile code(source.toString());
             QVERIFY2(code.open(QIODevice::ReadOnly), qPrintable(code.fileName()));
             const QStringList lines = QString::fromUtf8(code.readAll()).split(u'\n');

@@ -12,6 +12,7 @@ namespace tessadrive {
 
 HeadlessReport::HeadlessReport(PtyEndpoint& line, QObject* parent)
     : QObject(parent)
+    , device_(line.device())
     , out_(stdout) {
     connect(&line, &PtyEndpoint::opened, this, &HeadlessReport::showOpened);
     connect(&line, &PtyEndpoint::byteReceived, this, &HeadlessReport::showByte);
@@ -31,11 +32,12 @@ void HeadlessReport::showLineSettings(const LineSettings& settings, const QTime&
 }
 
 void HeadlessReport::showOpened(const QTime& time) {
-    out_ << logLine(time, openedNews()) << Qt::endl;
+    opener_ = openerOf(device_);
+    out_ << logLine(time, openedNews(opener_)) << Qt::endl;
 }
 
 void HeadlessReport::showClosed(const QTime& time) {
-    out_ << logLine(time, closedNews(held_)) << Qt::endl;
+    out_ << logLine(time, closedNews(held_, opener_)) << Qt::endl;
 }
 
 void HeadlessReport::showFailure(const QString& sentence) {

@@ -2,6 +2,7 @@
 
 #include "link/drive_command.h"
 #include "link/line_settings.h"
+#include "port_news.h"
 
 #include <QObject>
 #include <QTextStream>
@@ -26,8 +27,10 @@ private:
     void showClosed(const QTime& time);
     void showFailure(const QString& sentence);
 
+    QString device_;
     QTextStream out_;
     DriveCommand held_ = DriveCommand::Stop;
+    PortOpener opener_;
 };
 
 } // namespace tessadrive

@@ -163,12 +163,13 @@ void RobotWindow::showPort() {
 
 void RobotWindow::showOpened(const QTime& time) {
     closingNotice_->hide();
-    log(time, openedNews());
+    opener_ = openerOf(line_.device());
+    log(time, openedNews(opener_));
     showPort();
 }
 
 void RobotWindow::showClosed(const QTime& time) {
-    const QString news = closedNews(view_->command());
+    const QString news = closedNews(view_->command(), opener_);
     log(time, news);
     if (isMoving(view_->command())) {
         closingNotice_->setText(news);

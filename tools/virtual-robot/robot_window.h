@@ -2,6 +2,7 @@
 
 #include "link/line_settings.h"
 #include "motion_model.h"
+#include "port_news.h"
 
 #include <QTime>
 #include <QWidget>
@@ -59,6 +60,7 @@ private:
     QPushButton* putBack_ = nullptr;
     QPlainTextEdit* log_ = nullptr;
     qint64 bytes_ = 0;
+    PortOpener opener_;
 };
 
 } // namespace tessadrive
