@@ -57,10 +57,11 @@ QString permissionDenied(int number, const QString& device) {
         .arg(QString::number(number), device);
 }
 
-// The exclusive flag of a terminal outlives a program killed while it held it when something
-// else keeps the device itself open (the program that offers a pseudo-terminal does), and then
-// only root may open it.
-QString markedExclusive(int number, const QString& device, bool isVirtual) {
+// The exclusive flag of a pseudo-terminal outlives a program killed while it held it, because the
+// program that offers it keeps the device itself open, and then only root may open it. A real
+// port's flag goes with its last close: busy with no holder in sight means a holder this user may
+// not see, another user's program.
+QString busyWithNoHolderInSight(int number, const QString& device, bool isVirtual) {
     return (isVirtual ? QCoreApplication::translate(
                             "tessadrive::port_failures",
                             "Port %1 (%2) is still marked for exclusive use by a program that has "
@@ -68,9 +69,9 @@ QString markedExclusive(int number, const QString& device, bool isVirtual) {
                             "the port, then click Open again.")
                       : QCoreApplication::translate(
                             "tessadrive::port_failures",
-                            "Port %1 (%2) is still marked for exclusive use by a program that has "
-                            "ended, and no program has it open: unplug the device and plug it in "
-                            "again, then click Open again."))
+                            "Port %1 (%2) is in use by a program you cannot see, most likely "
+                            "another user's: ask that user or the computer's administrator to "
+                            "close it, then click Open again."))
         .arg(QString::number(number), device);
 }
 
@@ -135,7 +136,7 @@ QString openRefused(int number, const QString& device, bool isVirtual,
         if (hasLockFile(device))
             return locked(number, device);
         if (!hasOtherUsers(device))
-            return markedExclusive(number, device, isVirtual);
+            return busyWithNoHolderInSight(number, device, isVirtual);
         return QCoreApplication::translate(
                    "tessadrive::port_failures",
                    "Port %1 (%2) is in use by another program: close it, then click Open again.")

@@ -15,10 +15,27 @@
 
 namespace tessadrive {
 
+namespace {
+
+// The panel never reads: on Linux the port is opened for writing alone, since a vanished device
+// opened for reading floods errors there. Windows programs open a COM port for both, and a driver
+// may refuse the line settings on a handle for writing alone (Wine's does); what arrives is
+// dropped.
+#ifdef Q_OS_WIN
+constexpr QIODevice::OpenMode openMode = QIODevice::ReadWrite;
+#else
+constexpr QIODevice::OpenMode openMode = QIODevice::WriteOnly;
+#endif
+
+} // namespace
+
 SerialPort::SerialPort(QObject* parent)
     : QObject(parent)
     , port_(new QSerialPort(this)) {
     connect(port_, &QSerialPort::errorOccurred, this, &SerialPort::onError);
+    if (openMode & QIODevice::ReadOnly)
+        connect(port_, &QSerialPort::readyRead, this,
+                [this] { port_->skip(port_->bytesAvailable()); });
 }
 
 // Quitting right after Stop is what users are told to do: the last byte must leave as at Close.
@@ -60,8 +77,7 @@ void SerialPort::open() {
     port_->setParity(settings_.parity);
     port_->setStopBits(settings_.stopBits);
     port_->setFlowControl(QSerialPort::NoFlowControl);
-    // Write-only: the panel never reads, and a vanished device opened for reading floods errors.
-    if (!port_->open(QIODevice::WriteOnly)) {
+    if (!port_->open(openMode)) {
         const QSerialPort::SerialPortError error = port_->error();
         const QString systemText = port_->errorString();
         port_->clearError();

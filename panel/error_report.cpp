@@ -3,7 +3,7 @@
 #include "link/failure.h"
 #include "unbroken_paths/unbroken_paths.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <new>
 
@@ -20,13 +20,19 @@ void report(QWidget* window, const QString& sentence) {
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+    // Without a window manager that hands it back, the window would stay inactive: its keys
+    // would be dead and an access key would type its letter into the box. The window system is
+    // asked for the focus, and the window counts as active at once, for a key already on its way.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
 }
 
 } // namespace
 
-void runReported(QWidget* window, const std::function<void()>& handler) {
+bool runReported(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const Failure& failure) {
         report(window, failure.sentence());
     } catch (const std::bad_alloc&) {
@@ -38,6 +44,7 @@ void runReported(QWidget* window, const std::function<void()>& handler) {
                QCoreApplication::translate("tessadrive::error_report", "Something went wrong: %1.")
                    .arg(QString::fromLocal8Bit(unexpected.what())));
     }
+    return false;
 }
 
 } // namespace tessadrive

@@ -1,15 +1,18 @@
 #include "form1.h"
 
 #include "busy_cursor.h"
+#include "button_accessible.h"
 #include "drive_button.h"
 #include "error_report.h"
 #include "form1_accessible.h"
 #include "heading_label.h"
 #include "window_icon/application_icon.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <concepts>
 
 namespace tessadrive {
 
@@ -36,6 +39,9 @@ Control* place(QWidget* window, const char* name, const QString& text, QRect geo
     // the interface screen readers see.
     auto* control = new Control;
     control->setObjectName(QLatin1String(name));
+    // A button tells a screen reader its keys, added later (see button_accessible.h).
+    if constexpr (std::derived_from<Control, QAbstractButton>)
+        control->setProperty("keys", QVariant::fromValue(QList<QKeySequence>{}));
     control->setText(text);
     control->setParent(window);
     control->setGeometry(geometry);
@@ -48,6 +54,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, fixedSingleBorder) {
     // Before any control exists, so that no screen reader sees one without its role.
     installForm1Accessibility();
+    installButtonAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessadrive"));
     setWindowIcon(applicationIcon(QStringLiteral("tessadrive")));
@@ -95,12 +102,17 @@ void Form1::connectEvents() {
         };
     };
     // Open may block for seconds (a Bluetooth link connects first): the busy cursor shows it, and
-    // is gone before an error report appears.
+    // is gone before an error report appears. After a failed Open the focus is in the box with
+    // its text selected, however Open was pressed, so that typing replaces the number.
     connect(Command1, &QPushButton::clicked, this, [this] {
-        runReported(this, [this] {
+        const bool opened = runReported(this, [this] {
             const BusyCursor busy;
             Command1_Click();
         });
+        if (!opened) {
+            Text1->setFocus(Qt::OtherFocusReason);
+            Text1->selectAll();
+        }
         describePort();
     });
     connect(Command2, &QPushButton::clicked, this, [this] {

@@ -35,6 +35,8 @@ public:
 private:
     void createControls();
     void makeAccessible();
+    // A driving key was pressed while the port is closed.
+    void tellPortClosed();
     void connectEvents();
     // Gives the box the description that says what it is for and how the port is now.
     void describePort();

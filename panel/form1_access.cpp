@@ -1,15 +1,16 @@
 #include "button_keys.h"
 #include "drive_button.h"
 #include "form1.h"
-#include "key_repeats.h"
+#include "key_presses.h"
 #include "link/drive_command.h"
+#include "port_box_keys.h"
 #include "port_list_tooltip.h"
 #include "port_status_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QToolTip>
 
 // Everything the window offers beyond its controls, added around them: names and descriptions
 // for screen readers, access keys, driving keys and the ports tooltip. Captions, places, fonts
@@ -55,62 +56,59 @@ void Form1::makeAccessible() {
          tr("Closes the serial port. It sends nothing: the robot keeps its last "
             "command, so send Stop first."),
          {Qt::ALT | Qt::Key_C}},
-        // Driving keys are taken only while the drive buttons are enabled; the box keeps Left and
-        // Right for its cursor and the digits for its text. The digits are meant for the keypad,
-        // but on X11 Qt matches keypad keys to shortcuts without telling them from the others.
+        // Driving keys are taken only while the drive buttons are enabled. Neither digits (they
+        // belong to the port number) nor the keypad (a screen reader's) drive.
         {Command3,
          Command3,
          tr("Sends %1: the robot drives forward.").arg(driveCommandText(DriveCommand::Forward)),
-         {Qt::Key_Up, Qt::Key_8}},
+         {Qt::Key_Up}},
         {Command4,
          Command4,
          tr("Sends %1: the robot drives backward.").arg(driveCommandText(DriveCommand::Backward)),
-         {Qt::Key_Down, Qt::Key_2}},
+         {Qt::Key_Down}},
         {Command5,
          Command5,
          tr("Sends %1: the robot turns left.").arg(driveCommandText(DriveCommand::Left)),
-         {Qt::Key_Left, Qt::Key_4}},
+         {Qt::Key_Left}},
         {Command6,
          Command6,
          tr("Sends %1: the robot turns right.").arg(driveCommandText(DriveCommand::Right)),
-         {Qt::Key_Right, Qt::Key_6}},
+         {Qt::Key_Right}},
         {Command7,
          Command7,
          tr("Sends %1: the robot stops.").arg(driveCommandText(DriveCommand::Stop)),
-         {Qt::Key_Escape, Qt::Key_5}},
+         {Qt::Key_Escape}},
     };
-    const auto* repeats = new KeyRepeats(this);
-    // Without Num Lock the keypad's arrows are the arrow keys, but its 5 is Clear.
-    addButtonKeys(Command7, Command7, {Qt::Key_Clear}, *repeats);
-    QList<QKeySequence> taken;
+    const auto* presses = new KeyPresses(this);
+    QList<QKeySequence> drivingKeys;
     for (const auto& [button, scope, does, keys] : uses) {
-        addButtonKeys(scope, button, keys, *repeats);
+        addButtonKeys(scope, button, keys, *presses);
         button->setAccessibleDescription(does + QLatin1Char(' ') + keysSentence(keys));
-        taken << keys;
+        button->setToolTip(keysSentence(keys));
+        if (scope == button)
+            drivingKeys << keys;
     }
+    // While the port is closed the driving keys say so, unless the focused control uses them.
+    addKeys(Command1, drivingKeys, *presses, [this] { tellPortClosed(); });
+    new PortBoxKeys(Text1, Command1, drivingKeys);
 
     // Alt+P puts the focus in the box, its text selected to be typed over.
-    auto* toBox = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_P), this);
-    toBox->setAutoRepeat(false);
-    connect(toBox, &QShortcut::activated, Text1, [this] {
+    addKeys(this, {Qt::ALT | Qt::Key_P}, *presses, [this] {
         Text1->setFocus(Qt::ShortcutFocusReason);
         Text1->selectAll();
     });
-    taken << toBox->key();
-    // Any other Alt+letter or digit is taken too, so that it never lands in the box as text. A
-    // key held twice would be ambiguous, and neither shortcut would fire.
-    QList<QKeySequence> otherAltKeys;
-    for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
-        const QKeySequence altKey(Qt::ALT | Qt::Key(key));
-        if ((key <= Qt::Key_9 || key >= Qt::Key_A) && !taken.contains(altKey))
-            otherAltKeys << altKey;
-    }
-    auto* swallowed = new QShortcut(this);
-    swallowed->setKeys(otherAltKeys);
 
-    auto* portList = new PortListToolTip(this);
-    portList->watch(Text1);
+    auto* portList = new PortListToolTip(MSComm1, Text1, this);
     portList->watch(Command1);
+}
+
+void Form1::tellPortClosed() {
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    QToolTip::showText(
+        focus->mapToGlobal(focus->rect().bottomLeft()),
+        tr("The port is closed: open it first with %1.")
+            .arg(QKeySequence(Qt::ALT | Qt::Key_O).toString(QKeySequence::NativeText)),
+        focus);
 }
 
 void Form1::describePort() {

@@ -2,20 +2,30 @@
 
 #include <QObject>
 
+class QLineEdit;
+
 namespace tessadrive {
 
-// Shows the numbered list of ports as a tooltip over the widgets it watches, scanned when the
-// tooltip is about to show, so that it costs nothing until then and is never out of date.
+class SerialPort;
+
+// The tooltips about ports, made when they are about to show, so that they cost nothing until
+// then and are never out of date. Over the box: while a port is open, which one and its
+// device; while closed, the numbered list of ports, as over Open. A widget's own tooltip (its
+// keys) follows on a line of its own.
 class PortListToolTip : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    PortListToolTip(const SerialPort& port, QLineEdit* box, QObject* parent);
 
     void watch(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const SerialPort& port_;
+    QLineEdit* box_;
 };
 
 } // namespace tessadrive

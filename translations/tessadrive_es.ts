@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Controla un robot por una línea serie.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>El puerto está cerrado: ábralo primero con %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 El panel no encontraría allí el robot virtual.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>El puerto %1 está abierto: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>El puerto %1 está abierto: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -222,24 +237,8 @@
         <translation>sureste</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Empuja contra la pared izquierda: gire o retroceda.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Empuja contra la pared derecha: gire o retroceda.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Empuja contra la pared inferior: gire o retroceda.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Empuja contra la pared superior: gire o retroceda.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>a %1 m de la pared izquierda, a %2 m del borde inferior, rumbo %3, orden en curso: %4</translation>
+        <translation>a %1&#xa0;m de la pared izquierda, a %2&#xa0;m del borde inferior, rumbo %3, orden en curso: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -251,7 +250,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>cuadros de %1 m</translation>
+        <translation>cuadros de %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared izquierda: gírelo o hágalo retroceder.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared derecha: gírelo o hágalo retroceder.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared inferior: gírelo o hágalo retroceder.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared superior: gírelo o hágalo retroceder.</translation>
     </message>
 </context>
 <context>
@@ -410,27 +425,27 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bits de parada</translation>
+        <translation>1,5&#xa0;bits de parada</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bits de parada</translation>
+        <translation>2&#xa0;bits de parada</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit de parada</translation>
+        <translation>1&#xa0;bit de parada</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 bits de datos, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bits de datos, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
-        <translation>Atención: la línea está configurada a %1; un robot real lee a 9600 8N1 y solo recibiría basura.</translation>
+        <translation>Atención: la línea está configurada con %1; un robot real lee con 9600 8N1 y solo recibiría basura.</translation>
     </message>
     <message>
         <source>Line set to %1</source>
-        <translation>Línea configurada a %1</translation>
+        <translation>Línea configurada con %1</translation>
     </message>
 </context>
 <context>
@@ -542,10 +557,6 @@ Más en «man tessadrive».
         <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: reinicie el programa que ofrece el puerto y vuelva a hacer clic en «Abrir».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>El puerto %1 (%2) sigue marcado para uso exclusivo por un programa que ya terminó, y ningún programa lo tiene abierto: desconecte el dispositivo, vuelva a conectarlo y haga clic de nuevo en «Abrir».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Otro programa (%3) está usando el puerto %1 (%2): ciérrelo y vuelva a hacer clic en «Abrir».</translation>
     </message>
@@ -607,11 +618,15 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>El puerto %1 (%2) no aceptó la orden «%3» en %4 ms, así que no se envió, y las órdenes anteriores que aún esperaban en la línea se descartaron con ella, para que ninguna llegue tarde: el dispositivo no está leyendo. Compruebe el robot y vuelva a intentarlo.</translation>
+        <translation>El puerto %1 (%2) no aceptó la orden «%3» en %4&#xa0;ms, así que no se envió, y las órdenes anteriores que aún esperaban en la línea se descartaron con ella, para que ninguna llegue tarde: el dispositivo no está leyendo. Compruebe el robot y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>El puerto %1 (%2) ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>El puerto %1 (%2) lo está usando un programa que usted no puede ver, probablemente de otro usuario: pida a ese usuario o al administrador del equipo que lo cierre y haga clic de nuevo en «Abrir».</translation>
     </message>
 </context>
 <context>
@@ -662,7 +677,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 está fuera de rango: un número de puerto va de %2 a %3.</translation>
+        <translation>%1 está fuera de rango: el número de puerto debe estar entre %2 y %3.</translation>
     </message>
 </context>
 <context>
@@ -758,7 +773,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede apuntar a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede redirigir a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>

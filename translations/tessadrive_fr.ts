@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Pilote un robot par une liaison série.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Le port est fermé&#xa0;: ouvrez-le d’abord avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Le panneau n’y trouverait pas le robot virtuel.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -222,22 +237,6 @@
         <translation>sud-est</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Pousse contre le mur de gauche&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Pousse contre le mur de droite&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Pousse contre le mur du bas&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Pousse contre le mur du haut&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
         <translation>à %1&#xa0;m du mur de gauche, à %2&#xa0;m du bas, cap&#xa0;: %3, commande en cours&#xa0;: %4</translation>
     </message>
@@ -252,6 +251,22 @@
     <message>
         <source>squares of %1 m</source>
         <translation>carreaux de %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur de gauche&#xa0;: faites-le tourner ou reculer.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur de droite&#xa0;: faites-le tourner ou reculer.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur du bas&#xa0;: faites-le tourner ou reculer.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur du haut&#xa0;: faites-le tourner ou reculer.</translation>
     </message>
 </context>
 <context>
@@ -422,7 +437,7 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1&#xa0;bit/s, %2&#xa0;bits de données, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bits de données, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -542,10 +557,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: redémarrez le programme qui propose le port, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Le port %1 (%2) est encore réservé à l’usage exclusif d’un programme terminé, et aucun programme ne l’a ouvert&#xa0;: débranchez le périphérique et rebranchez-le, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Le port %1 (%2) est utilisé par un autre programme (%3)&#xa0;: fermez ce programme, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
     </message>
@@ -599,7 +610,7 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Le port %1 (%2) ne peut pas être utilisé&#xa0;: son lien passe par un dossier où vous n’avez pas le droit d’entrer. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
+        <translation>Le port %1 (%2) ne peut pas être utilisé&#xa0;: son lien passe par un dossier auquel vous n’avez pas l’autorisation d’accéder. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -612,6 +623,10 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Le port %1 (%2) est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Le port %1 (%2) est utilisé par un programme que vous ne pouvez pas voir, probablement celui d’un autre utilisateur&#xa0;: demandez à cet utilisateur ou à l’administrateur de l’ordinateur de le fermer, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -662,7 +677,7 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 est hors limites&#xa0;: un numéro de port est compris entre %2 et %3.</translation>
+        <translation>%1 est hors limites&#xa0;: un numéro de port doit être compris entre %2 et %3.</translation>
     </message>
 </context>
 <context>
@@ -754,15 +769,15 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <name>tessadrive::runtime_folder</name>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: ce n’est pas un dossier. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: ce n’est pas un dossier. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est un lien symbolique, que quiconque l’a créé peut faire pointer ailleurs. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est un lien symbolique, que celui qui l’a créé peut faire pointer ailleurs. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: il appartient à un autre utilisateur. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: il appartient à un autre utilisateur. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
@@ -770,11 +785,11 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est la racine du système de fichiers. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est la racine du système de fichiers. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Il n’y a pas de dossier d’exécution pour les ports virtuels. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Il n’y a pas de dossier d’exécution pour les ports virtuels. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
 </context>
 <context>
@@ -845,11 +860,11 @@ Saisissez N dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&
 
 Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
 
-Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des données incohérentes.
+Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un message quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des données incohérentes.
 
 Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau ferme le port (ou se termine) pendant que le robot roule, il le signale.
 
-Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
+Il continue de fonctionner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
 
 Options&#xa0;:
   --headless     Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;», «&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests&#xa0;; sans affichage.

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Bestuurt een robot via een seriële lijn.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>De poort is gesloten: open hem eerst met %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Het paneel zou de virtuele robot daar niet vinden.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Poort %1 is open: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Poort %1 is open: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -222,24 +237,8 @@
         <translation>zuidoost</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Duwt tegen de linkerwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Duwt tegen de rechterwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Duwt tegen de onderwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Duwt tegen de bovenwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m van de linkerwand, %2 m van de onderkant, richting %3, huidige opdracht: %4</translation>
+        <translation>%1&#xa0;m van de linkerwand, %2&#xa0;m van de onderkant, richting %3, huidige opdracht: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -251,7 +250,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>vakken van %1 m</translation>
+        <translation>vakken van %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de linkerwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de rechterwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de onderwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de bovenwand: draai hem of laat hem achteruitrijden.</translation>
     </message>
 </context>
 <context>
@@ -410,19 +425,19 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 stopbits</translation>
+        <translation>1,5&#xa0;stopbits</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 stopbits</translation>
+        <translation>2&#xa0;stopbits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 stopbit</translation>
+        <translation>1&#xa0;stopbit</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 databits, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;databits, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -542,10 +557,6 @@ Meer in “man tessadrive”.
         <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: start het programma dat de poort aanbiedt opnieuw en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Poort %1 (%2) is nog gemarkeerd voor exclusief gebruik door een beëindigd programma, en geen enkel programma heeft hem open: koppel het apparaat los, sluit het weer aan en klik dan opnieuw op “Openen”.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Poort %1 (%2) wordt gebruikt door een ander programma (%3): sluit dat programma en klik dan opnieuw op “Openen”.</translation>
     </message>
@@ -607,11 +618,15 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4 ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
+        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4&#xa0;ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Poort %1 (%2) is al open.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
     </message>
 </context>
 <context>
@@ -662,7 +677,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 valt buiten het bereik: een poortnummer ligt tussen %2 en %3.</translation>
+        <translation>%1 valt buiten het bereik: een poortnummer moet tussen %2 en %3 liggen.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +854,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
 
-Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, afgebroken run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
   Virtuele robot klaar op poort N (APPARAAT)
 Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
 

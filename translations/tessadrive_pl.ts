@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Steruje robotem przez łącze szeregowe.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Port jest zamknięty: najpierw otwórz go klawiszami %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Panel nie znalazłby tam wirtualnego robota.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Port %1 jest otwarty: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Port %1 jest otwarty: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -223,24 +238,8 @@
         <translation>południowy wschód</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Pcha lewą ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Pcha prawą ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Pcha dolną ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Pcha górną ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m od lewej ściany, %2 m od dołu, kierunek: %3, bieżące polecenie: %4</translation>
+        <translation>%1&#xa0;m od lewej ściany, %2&#xa0;m od dołu, kierunek: %3, bieżące polecenie: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -252,7 +251,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>kratki po %1 m</translation>
+        <translation>kratki po %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Robot napiera na lewą ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Robot napiera na prawą ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Robot napiera na dolną ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Robot napiera na górną ścianę: obróć go albo wycofaj.</translation>
     </message>
 </context>
 <context>
@@ -411,19 +426,19 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bitu stopu</translation>
+        <translation>1,5&#xa0;bitu stopu</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bity stopu</translation>
+        <translation>2&#xa0;bity stopu</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit stopu</translation>
+        <translation>1&#xa0;bit stopu</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, bity danych: %2, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, bity danych: %2, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -450,11 +465,11 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
-        <translation>bity danych „%1” to nie 5, 6, 7 ani 8</translation>
+        <translation>liczba bitów danych „%1” nie wynosi 5, 6, 7 ani 8</translation>
     </message>
     <message>
         <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
-        <translation>bity stopu „%1” to nie 1, 1.5 ani 2</translation>
+        <translation>liczba bitów stopu „%1” nie wynosi 1, 1.5 ani 2</translation>
     </message>
     <message>
         <source>they need four fields separated by commas</source>
@@ -543,10 +558,6 @@ Więcej w „man tessadrive”.
         <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: uruchom ponownie program udostępniający port, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Port %1 (%2) jest nadal oznaczony do wyłącznego użytku przez program, który się zakończył, a żaden program nie ma go otwartego: odłącz urządzenie i podłącz je ponownie, a potem ponownie kliknij „Otwórz”.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Port %1 (%2) jest używany przez inny program (%3): zamknij ten program, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
@@ -608,11 +619,15 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
+        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4&#xa0;ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Port %1 (%2) jest już otwarty.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Port %1 (%2) jest używany przez program, którego nie widzisz, najpewniej należący do innego użytkownika: poproś tego użytkownika lub administratora komputera o jego zamknięcie, a potem ponownie kliknij „Otwórz”.</translation>
     </message>
 </context>
 <context>
@@ -663,7 +678,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 jest poza zakresem: numer portu mieści się w przedziale od %2 do %3.</translation>
+        <translation>%1 jest poza zakresem: numer portu musi mieścić się w przedziale od %2 do %3.</translation>
     </message>
 </context>
 <context>
@@ -847,7 +862,7 @@ Wpisz N w polu „Port” panelu i kliknij „Otwórz”.
 
 Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, z komunikatem, gdy napiera na ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
 
 Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 

@@ -125,6 +125,10 @@
         <source>Drives a robot over a serial line.</source>
         <translation>Управляет роботом по последовательной линии.</translation>
     </message>
+    <message>
+        <source>The port is closed: open it first with %1.</source>
+        <translation>Порт закрыт: сначала откройте его клавишами %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::PortLink</name>
@@ -144,6 +148,17 @@
         <source>%1 The panel would not find the virtual robot there.</source>
         <extracomment>%1 is a whole sentence: why the virtual ports folder is not used.</extracomment>
         <translation>%1 Панель не нашла бы там виртуального робота.</translation>
+    </message>
+</context>
+<context>
+    <name>tessadrive::PortListToolTip</name>
+    <message>
+        <source>Port %1 is open: %2</source>
+        <translation>Порт %1 открыт: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2, %3</source>
+        <translation>Порт %1 открыт: %2, %3</translation>
     </message>
 </context>
 <context>
@@ -223,24 +238,8 @@
         <translation>юго-восток</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Упирается в левую стену: поверните или отъедьте назад.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Упирается в правую стену: поверните или отъедьте назад.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Упирается в нижнюю стену: поверните или отъедьте назад.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Упирается в верхнюю стену: поверните или отъедьте назад.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 м от левой стены, %2 м от нижнего края, курс: %3, текущая команда: %4</translation>
+        <translation>%1&#xa0;м от левой стены, %2&#xa0;м от нижнего края, курс: %3, текущая команда: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -252,7 +251,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>клетки по %1 м</translation>
+        <translation>клетки по %1&#xa0;м</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Робот упирается в левую стену: поверните его или отведите назад.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Робот упирается в правую стену: поверните его или отведите назад.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Робот упирается в нижнюю стену: поверните его или отведите назад.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Робот упирается в верхнюю стену: поверните его или отведите назад.</translation>
     </message>
 </context>
 <context>
@@ -411,19 +426,19 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 стоповых бита</translation>
+        <translation>1,5&#xa0;стоповых бита</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 стоповых бита</translation>
+        <translation>2&#xa0;стоповых бита</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 стоповый бит</translation>
+        <translation>1&#xa0;стоповый бит</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 бит/с, бит данных: %2, %3, %4</translation>
+        <translation>%1&#xa0;бит/⁠с, бит данных: %2, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -543,10 +558,6 @@ More in &quot;man tessadrive&quot;.
         <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: перезапустите программу, которая предоставляет порт, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is still marked for exclusive use by a program that has ended, and no program has it open: unplug the device and plug it in again, then click Open again.</source>
-        <translation>Порт %1 (%2) всё ещё помечен для монопольного использования завершившейся программой, и ни одна программа не держит его открытым: отключите устройство и подключите его снова, затем снова нажмите «Пуск».</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
         <translation>Порт %1 (%2) занят другой программой (%3): закройте её, затем снова нажмите «Пуск».</translation>
     </message>
@@ -608,11 +619,15 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Порт %1 (%2) не принял команду «%3» за %4 мс, поэтому она не отправлена, а более ранние команды, ещё ожидавшие на линии, отброшены вместе с ней, чтобы ни одна не пришла с опозданием: устройство не читает данные. Проверьте робота и повторите попытку.</translation>
+        <translation>Порт %1 (%2) не принял команду «%3» за %4&#xa0;мс, поэтому она не отправлена, а более ранние команды, ещё ожидавшие на линии, отброшены вместе с ней, чтобы ни одна не пришла с опозданием: устройство не читает данные. Проверьте робота и повторите попытку.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
         <translation>Порт %1 (%2) уже открыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
+        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
     </message>
 </context>
 <context>
@@ -663,7 +678,7 @@ More in &quot;man tessadrive&quot;.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 — вне допустимого диапазона: номер порта лежит в пределах от %2 до %3.</translation>
+        <translation>Значение %1 вне допустимого диапазона: номер порта должен быть от %2 до %3.</translation>
     </message>
 </context>
 <context>

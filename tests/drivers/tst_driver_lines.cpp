@@ -61,9 +61,12 @@ template <typename Step> QString failureOf(Step&& step) {
 void openSystemPort(SerialPort& port, const QString& device) {
     const int number = testing::systemPortNumberOf(device);
     QVERIFY2(number > 0, qPrintable(device + QStringLiteral(" is not counted")));
-    port.setSettings(panelFrame);
-    port.setCommPort(static_cast<qint16>(number));
-    port.setPortOpen(true);
+    const QString failure = failureOf([&] {
+        port.setSettings(panelFrame);
+        port.setCommPort(static_cast<qint16>(number));
+        port.setPortOpen(true);
+    });
+    QVERIFY2(port.portOpen(), qPrintable(failure));
     QCOMPARE(port.shownName(), device);
 }
 
@@ -195,6 +198,12 @@ private slots:
         QVERIFY(QFile::exists(lockFile));
 
         QCOMPARE(bench_.unplug(), QString());
+        // Back in even when a step below fails, for the tests after this one.
+        bool pluggedBack = false;
+        const auto plugBack = qScopeGuard([&] {
+            if (!pluggedBack)
+                bench_.plug();
+        });
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lockFile), 2000);
         QVERIFY(panel.catcher.texts.isEmpty());
         QTest::mouseClick(panel.button(3), Qt::LeftButton);
@@ -207,6 +216,7 @@ private slots:
         QTest::mouseClick(panel.button(2), Qt::LeftButton);
         QVERIFY(panel.showsClosed());
 
+        pluggedBack = true;
         QCOMPARE(bench_.plug(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ftdiDevice), 10000);
         bench_.mark();
@@ -281,11 +291,12 @@ private slots:
             << 0666 << "killed holder"
             << "Port %1 (%2) is locked by a program that has ended and left its lock file %3 "
                "behind: remove that file (\"sudo rm %3\"), then click Open again.";
-        QTest::newRow("exclusive flag left by a program that ended")
+        // A real port's exclusive flag goes with its last close (the killed holder above shows
+        // it), so a busy port nobody visible holds is another user's.
+        QTest::newRow("held by a program of root")
             << 0666 << "exclusive flag"
-            << "Port %1 (%2) is still marked for exclusive use by a program that has ended, and "
-               "no program has it open: unplug the device and plug it in again, then click Open "
-               "again.";
+            << "Port %1 (%2) is in use by a program you cannot see, most likely another user's: "
+               "ask that user or the computer's administrator to close it, then click Open again.";
         QTest::newRow("device open to all") << 0666 << ""
                                             << "opened";
     }
@@ -321,7 +332,7 @@ private slots:
                 QFile::remove(lockFile);
         });
         if (leftBehind == "exclusive flag") {
-            // Held by a process the other user cannot see, as a killed program's child may hold it.
+            // Held, exclusively, by a process the other user may not look into.
             exclusive =
                 FileDescriptor(::open(device.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK));
             QCOMPARE(::ioctl(exclusive.get(), TIOCEXCL), 0);

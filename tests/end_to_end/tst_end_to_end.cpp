@@ -149,15 +149,18 @@ private slots:
     void shouldDriveTheRobotWithTheDrivingKeys() {
         testing::PseudoTerminal line;
         openWithAccessKeys(line);
-        // In the box Up, Down and Escape drive; Left and Right stay the box's own.
-        for (const char* press : {"Up", "Down", "Escape", "Left", "Right"})
+        // The box is read-only while the port is open, so all five drive from it.
+        for (const char* press : {"Up", "Down", "Left", "Right", "Escape"})
             QVERIFY(xdotool_->key(press));
-        QCOMPARE(line.readExactly(3), QByteArray("FBS"));
+        QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
         QVERIFY(xdotool_->key("Tab")); // to Close
-        for (const char* press : {"Left", "Right", "KP_Up", "KP_Down", "KP_Left", "KP_Right",
-                                  "KP_Begin", "KP_8", "KP_5"})
+        // The keypad, Num Lock off or on, is a screen reader's, and digits belong to the box.
+        // Caps Lock, pressed twice, is left as it was.
+        for (const char* press : {"KP_Up", "KP_Down", "KP_Left", "KP_Right", "KP_Begin", "KP_8",
+                                  "KP_5", "8", "2", "Insert+Up", "Caps_Lock+Left", "Caps_Lock"})
             QVERIFY(xdotool_->key(press));
-        QCOMPARE(line.readExactly(9), QByteArray("LRFBLRSFS"));
+        QVERIFY(xdotool_->key("Left"));
+        QCOMPARE(line.readExactly(1), QByteArray("L"));
         // A held key is one command, however long the server repeats it.
         QVERIFY(xdotool_->hold("Up", std::chrono::milliseconds(1500)));
         QVERIFY(xdotool_->key("Escape"));
@@ -172,28 +175,42 @@ private slots:
         QCOMPARE(panel_->state(), QProcess::Running);
     }
 
-    // A held key repeats as a release and a press at the same server time. When the press comes
-    // in after Qt has handled the release (as under load), Qt takes it for a new press; it is
-    // still a repeat and sends nothing. A press at a later time is a new one.
-    void shouldSendNothingForARepeatThatArrivesLate() {
+    // Presses as the X server reports them: each press after its release is one, however
+    // close they come, as scripted input and remote desktops send them.
+    void shouldSendACommandForEveryPressHoweverQuick() {
         testing::PseudoTerminal line;
         openWithAccessKeys(line);
+        QVERIFY(xdotool_->keysAtOnce(QStringList(20, QStringLiteral("Up"))));
+        QCOMPARE(line.readExactly(20), QByteArray(20, 'F'));
+        QVERIFY(xdotool_->keysAtOnce({"Escape", "Left", "Escape", "Right", "Escape"}));
+        QCOMPARE(line.readExactly(5), QByteArray("SLSRS"));
+        QCOMPARE(line.read(), QByteArray());
+    }
+
+    // After an error box the access keys work at once, with no window manager to hand the
+    // window back; the focus is in the box with its text selected, so the number typed replaces
+    // it, and Enter there opens.
+    void shouldRecoverFromAnErrorByKeysAlone() {
+        testing::PseudoTerminal line;
+        const int number = linkPort(line);
+        QVERIFY(number > 0);
+        QVERIFY(xdotool_->focus(window_));
+        QVERIFY(xdotool_->key("alt+p"));
+        QVERIFY(xdotool_->type(QStringLiteral("9")));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QVERIFY(xdotool_->key("alt+o"));
+            QList<testing::XWindow> windows;
+            QTRY_COMPARE_WITH_TIMEOUT((windows = xdotool_->windowsTitled(title)).size(), 2, 5000);
+            QVERIFY(windows.removeOne(window_));
+            QVERIFY(xdotool_->focus(windows.first()));
+            QVERIFY(xdotool_->key("Return"));
+            QTRY_COMPARE_WITH_TIMEOUT(xdotool_->windowsTitled(title), QList{window_}, 5000);
+        }
+        QVERIFY(xdotool_->type(QString::number(number)));
+        QVERIFY(xdotool_->key("Return"));
         QVERIFY(xdotool_->key("Escape"));
         QCOMPARE(line.readExactly(1), QByteArray("S"));
-
-        const unsigned long start = 0x40000000;
-        QVERIFY(x_->sendKey(window_, "Up", true, start));
-        QCOMPARE(line.readExactly(1), QByteArray("F"));
-        for (unsigned long at = start + 500; at < start + 700; at += 40) {
-            QVERIFY(x_->sendKey(window_, "Up", false, at));
-            QTest::qWait(100); // the release handled before its press arrives
-            QVERIFY(x_->sendKey(window_, "Up", true, at));
-        }
-        QVERIFY(x_->sendKey(window_, "Up", false, start + 1000));
-        QVERIFY(x_->sendKey(window_, "Up", true, start + 1500));
-        QVERIFY(x_->sendKey(window_, "Up", false, start + 1600));
-        QCOMPARE(line.readExactly(1), QByteArray("F"));
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(xdotool_->windowsTitled(title), QList{window_});
     }
 
     void shouldReportABadPortNumberAndKeepRunning_data() {

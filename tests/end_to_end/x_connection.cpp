@@ -58,23 +58,6 @@ bool XConnection::askToClose(XWindow window) {
     return sent != 0;
 }
 
-bool XConnection::sendKey(XWindow window, const char* keysym, bool press, unsigned long time) {
-    if (!display_)
-        return false;
-    XEvent event{};
-    event.xkey.type = press ? KeyPress : KeyRelease;
-    event.xkey.display = display_;
-    event.xkey.window = window;
-    event.xkey.root = DefaultRootWindow(display_);
-    event.xkey.time = time;
-    event.xkey.same_screen = True;
-    event.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym(keysym));
-    const Status sent =
-        XSendEvent(display_, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
-    XSync(display_, False);
-    return sent != 0 && event.xkey.keycode != 0;
-}
-
 XConnection::SizeLimits XConnection::sizeLimits(XWindow window) {
     SizeLimits limits;
     XSizeHints hints{};

@@ -27,10 +27,6 @@ public:
     // (WM_DELETE_WINDOW); the program decides what happens.
     bool askToClose(XWindow window);
 
-    // Sends the window a key event as the server would, with the server time `time`: a press or
-    // a release of the key named `keysym` ("Up").
-    bool sendKey(XWindow window, const char* keysym, bool press, unsigned long time);
-
     struct SizeLimits {
         std::optional<QSize> minimum;
         std::optional<QSize> maximum;

@@ -81,6 +81,12 @@ bool Xdotool::key(const QString& keys) const {
         .has_value();
 }
 
+bool Xdotool::keysAtOnce(const QStringList& keys) const {
+    return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} +
+               keys)
+        .has_value();
+}
+
 bool Xdotool::hold(const QString& key, std::chrono::milliseconds duration) const {
     const QString seconds = QString::number(static_cast<double>(duration.count()) / 1000.0);
     return run({QStringLiteral("keydown"), key, QStringLiteral("sleep"), seconds,

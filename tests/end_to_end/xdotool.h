@@ -34,6 +34,9 @@ public:
     // Presses keys such as "Tab", "shift+Tab" or "ctrl+a" on the focused window.
     bool key(const QString& keys) const;
 
+    // Presses and releases each of `keys` in turn with no pause, as scripted input does.
+    bool keysAtOnce(const QStringList& keys) const;
+
     // Holds a key down for `duration`, long enough for the server's auto-repeat, then lets go.
     bool hold(const QString& key, std::chrono::milliseconds duration) const;
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -90,15 +91,15 @@ private slots:
                                << "Closes the serial port. It sends nothing: the robot keeps "
                                   "its last command, so send Stop first. Key: Alt+C.";
         QTest::newRow("Forward") << "Command3" << QAccessible::Button << "Forward"
-                                 << "Sends F: the robot drives forward. Keys: Up, 8.";
+                                 << "Sends F: the robot drives forward. Key: Up.";
         QTest::newRow("Backward") << "Command4" << QAccessible::Button << "Backward"
-                                  << "Sends B: the robot drives backward. Keys: Down, 2.";
+                                  << "Sends B: the robot drives backward. Key: Down.";
         QTest::newRow("Left") << "Command5" << QAccessible::Button << "Left"
-                              << "Sends L: the robot turns left. Keys: Left, 4.";
+                              << "Sends L: the robot turns left. Key: Left.";
         QTest::newRow("Right") << "Command6" << QAccessible::Button << "Right"
-                               << "Sends R: the robot turns right. Keys: Right, 6.";
+                               << "Sends R: the robot turns right. Key: Right.";
         QTest::newRow("Stop") << "Command7" << QAccessible::Button << "Stop"
-                              << "Sends S: the robot stops. Keys: Esc, 5.";
+                              << "Sends S: the robot stops. Key: Esc.";
     }
     void shouldNameAndDescribeEveryControl() {
         QFETCH(QString, name);
@@ -200,23 +201,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("otherLinks");
         QTest::addColumn<QString>("linkName");
-        QTest::newRow("port box") << "Text1" << 0 << "robot";
-        QTest::newRow("Open") << "Command1" << 0 << "robot";
-        QTest::newRow("more ports than a screenful") << "Text1" << 40 << "robot";
+        QTest::addColumn<QString>("ownTip");
+        QTest::newRow("port box") << "Text1" << 0 << "robot"
+                                  << "";
+        QTest::newRow("Open") << "Command1" << 0 << "robot"
+                              << "\nKey: Alt+O.";
+        QTest::newRow("more ports than a screenful") << "Text1" << 40 << "robot"
+                                                     << "";
         // A link that anyone may name must not forge a line of the list.
         QTest::newRow("markup in a link's name")
-            << "Text1" << 0 << "x<br><br>7 \\dev\\ttyUSB0 (Arduino Uno)<br><font size=6 color=red>";
+            << "Text1" << 0 << "x<br><br>7 \\dev\\ttyUSB0 (Arduino Uno)<br><font size=6 color=red>"
+            << "";
     }
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes() {
         QFETCH(QString, name);
         QFETCH(int, otherLinks);
         QFETCH(QString, linkName);
+        QFETCH(QString, ownTip);
         testing::PseudoTerminal first;
         panel_->runtime.linkPort(linkName, first.device());
         for (int link = 0; link < otherLinks; ++link)
             panel_->runtime.linkPort(QStringLiteral("other-%1").arg(link), "/nonexistent");
         const QString before = toolTipOver(name);
-        QCOMPARE(before, QStringLiteral("Serial ports: %1").arg(listOfTheError()));
+        QCOMPARE(before, QStringLiteral("Serial ports: %1").arg(listOfTheError()) + ownTip);
         if (otherLinks > 0) {
             QVERIFY2(before.endsWith(" more"), qPrintable(before));
             return;
@@ -237,6 +244,60 @@ private slots:
         QVERIFY(after != before);
         // Asking changes nothing.
         QVERIFY(panel_->showsClosed());
+    }
+
+    // While open, the box tells the port in use, whatever has been renumbered since: a link
+    // that sorts first moves the robot's number on, not the port the panel drives.
+    void shouldTellTheOpenPortOverTheBox() {
+        testing::PseudoTerminal line;
+        panel_->openPortOf(line, QStringLiteral("virtual-robot"));
+        const QString number = panel_->control<QLineEdit>(QStringLiteral("Text1"))->text();
+        testing::PseudoTerminal other;
+        panel_->runtime.linkPort("robot", other.device());
+        QCOMPARE(toolTipOver("Text1"),
+                 QStringLiteral("Port %1 is open: %2, virtual port virtual-robot")
+                     .arg(number, line.device()));
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QVERIFY2(toolTipOver("Text1").startsWith("Serial ports: "),
+                 qPrintable(toolTipOver("Text1")));
+    }
+
+    // A screen reader finds each button's key on the button, as Qt tells a mnemonic; the
+    // captions stay without an underlined letter, and the tooltip names the key as well.
+    void shouldTellEachButtonsKey_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Open") << 1 << "Alt+O";
+        QTest::newRow("Close") << 2 << "Alt+C";
+        QTest::newRow("Forward") << 3 << "Up";
+        QTest::newRow("Backward") << 4 << "Down";
+        QTest::newRow("Left") << 5 << "Left";
+        QTest::newRow("Right") << 6 << "Right";
+        QTest::newRow("Stop") << 7 << "Esc";
+    }
+    void shouldTellEachButtonsKey() {
+        QFETCH(int, button);
+        QFETCH(QString, key);
+        testing::PseudoTerminal line;
+        if (button > 1)
+            panel_->openPortOf(line);
+        else
+            QVERIFY(panel_->typePortOf(line.device()) > 0);
+        QAccessibleInterface* shown = accessible(panel_->button(button));
+        QAccessibleActionInterface* actions = shown->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{key});
+        QCOMPARE(shown->text(QAccessible::Accelerator), key);
+        QVERIFY(!panel_->button(button)->text().contains('&'));
+        QCOMPARE(panel_->button(button)->toolTip(), QStringLiteral("Key: %1.").arg(key));
+
+        // The press action is a click, as Space gives.
+        QSignalSpy clicked(panel_->button(button), &QPushButton::clicked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(panel_->catcher.texts, QStringList());
     }
 
     void shouldSayThereIsNoPortInTheTooltipWhenThereIsNone() {

@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(view()->pose().y, motion::floorDepth - motion::robotRadius);
         QCOMPARE(view()->pose().x, motion::floorWidth / 2);
 
-        const QString sign = QStringLiteral("Pushing against the top wall: turn or back away.");
+        const QString sign =
+            QStringLiteral("The robot is pushing against the top wall: turn it or drive it back.");
         QVERIFY(isShown("wallSign"));
         QCOMPARE(label("wallSign"), sign);
         QVERIFY(view()->accessibleDescription().endsWith(sign));

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tessadrive {
+
+// Asks the window system to report a held key as its first press followed by repeated presses
+// with no release between, so that a press after a release is always a new one. Returns whether
+// it does. On X11 that is XKB's detectable auto-repeat: without it the server sends each repeat
+// as a release and a press, and Qt takes any release followed by a press in the same millisecond
+// for a repeat, which quick scripted presses are not.
+bool reportHeldKeysWithoutReleases();
+
+} // namespace tessadrive
