@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Aufruf: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[Optionen]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Optionen:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Hilfe zu den Befehlszeilenoptionen zeigen.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Hilfe einschließlich der Qt-eigenen Optionen zeigen.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Die Version zeigen.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option „%1“.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Unbekannte Optionen: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Nach „%1“ fehlt ein Wert.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unerwarteter Wert nach „%1“.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -657,7 +614,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>Der Port wurde geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+        <translation>Der Port wurde geschlossen, während der Roboter den Befehl „%1“ ausführte; ein echter Roboter würde weiterfahren.</translation>
     </message>
 </context>
 <context>

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Użycie: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opcje]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opcje:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Pokaż pomoc dotyczącą opcji wiersza poleceń.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Pokaż pomoc wraz z opcjami samego Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Pokaż wersję.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Nieznane opcje: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Nieoczekiwana wartość po „%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -607,7 +564,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -783,7 +740,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
-        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ogranicz dostęp do niego poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
@@ -806,7 +763,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
-        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ogranicz dostęp do niego poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
         <source>virtual port %1</source>
@@ -856,7 +813,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
 
-Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się nieoczekiwanie, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
 Wpisz N w polu „Port” panelu i kliknij „Otwórz”.
 

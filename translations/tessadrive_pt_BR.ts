@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opções]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opções:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostra a versão.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Opções desconhecidas: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta um valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado depois de “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -854,7 +811,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que foi interrompida é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Porta” do painel e clique em “Abrir”.
 
