@@ -2,53 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Aufruf: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[Optionen]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Optionen:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Hilfe zu den Befehlszeilenoptionen zeigen.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Hilfe einschließlich der Qt-eigenen Optionen zeigen.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Die Version zeigen.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option „%1“.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Unbekannte Optionen: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Nach „%1“ fehlt ein Wert.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unerwarteter Wert nach „%1“.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
-        <translation>Der virtuelle Roboter kann sein Gerät %1 nicht darauf überwachen, wann das Bedienfeld es öffnet und schließt: %2.</translation>
+        <translation>Der virtuelle Roboter kann nicht überwachen, wann das Bedienfeld sein Gerät %1 öffnet und schließt: %2.</translation>
     </message>
 </context>
 <context>
@@ -103,23 +60,23 @@
     </message>
     <message>
         <source>Sends %1: the robot drives forward.</source>
-        <translation>Sendet %1: der Roboter fährt vorwärts.</translation>
+        <translation>Sendet %1: Der Roboter fährt vorwärts.</translation>
     </message>
     <message>
         <source>Sends %1: the robot drives backward.</source>
-        <translation>Sendet %1: der Roboter fährt rückwärts.</translation>
+        <translation>Sendet %1: Der Roboter fährt rückwärts.</translation>
     </message>
     <message>
         <source>Sends %1: the robot turns left.</source>
-        <translation>Sendet %1: der Roboter dreht nach links.</translation>
+        <translation>Sendet %1: Der Roboter dreht nach links.</translation>
     </message>
     <message>
         <source>Sends %1: the robot turns right.</source>
-        <translation>Sendet %1: der Roboter dreht nach rechts.</translation>
+        <translation>Sendet %1: Der Roboter dreht nach rechts.</translation>
     </message>
     <message>
         <source>Sends %1: the robot stops.</source>
-        <translation>Sendet %1: der Roboter hält an.</translation>
+        <translation>Sendet %1: Der Roboter hält an.</translation>
     </message>
     <message>
         <source>Drives a robot over a serial line.</source>
@@ -237,24 +194,8 @@
         <translation>Südosten</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Drückt gegen die linke Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Drückt gegen die rechte Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Drückt gegen die untere Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Drückt gegen die obere Wand: Drehen Sie oder fahren Sie zurück.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m von der linken Wand, %2 m vom unteren Rand, Richtung %3, aktueller Befehl: %4</translation>
+        <translation>%1&#xa0;m von der linken Wand, %2&#xa0;m vom unteren Rand, Richtung %3, aktueller Befehl: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,7 +207,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>Kästchen zu %1 m</translation>
+        <translation>Kästchen zu je %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die linke Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die rechte Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die untere Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Der Roboter drückt gegen die obere Wand: Drehen Sie ihn oder fahren Sie ihn zurück.</translation>
     </message>
 </context>
 <context>
@@ -425,19 +382,19 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 Stoppbits</translation>
+        <translation>1,5&#xa0;Stoppbits</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 Stoppbits</translation>
+        <translation>2&#xa0;Stoppbits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 Stoppbit</translation>
+        <translation>1&#xa0;Stoppbit</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 Bit/s, %2 Datenbits, %3, %4</translation>
+        <translation>%1&#xa0;Bit/⁠s, %2&#xa0;Datenbits, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -452,15 +409,15 @@ Mehr in „man tessadrive“.
     <name>tessadrive::line_settings</name>
     <message>
         <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
-        <translation>Die Leitungseinstellungen „%1“ sind ungültig: %2. Sie werden als Geschwindigkeit, Parität, Datenbits und Stoppbits geschrieben, zum Beispiel „9600,N,8,1“.</translation>
+        <translation>Die Leitungseinstellungen „%1“ sind ungültig: %2. Sie werden in der Form Geschwindigkeit, Parität, Datenbits und Stoppbits geschrieben, zum Beispiel „9600,N,8,1“.</translation>
     </message>
     <message>
         <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
-        <translation>die Geschwindigkeit „%1“ ist keine ganze Zahl von Bit pro Sekunde zwischen 1 und %2</translation>
+        <translation>die Geschwindigkeit „%1“ ist keine ganze Zahl von 1 bis %2 Bit pro Sekunde</translation>
     </message>
     <message>
         <source>the parity &quot;%1&quot; is not one of N, E, O, M or S</source>
-        <translation>die Parität „%1“ ist keine von N, E, O, M oder S</translation>
+        <translation>die Parität „%1“ ist weder N noch E, O, M oder S</translation>
     </message>
     <message>
         <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
@@ -472,7 +429,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>they need four fields separated by commas</source>
-        <translation>sie brauchen vier durch Kommas getrennte Felder</translation>
+        <translation>es müssen vier durch Kommas getrennte Felder sein</translation>
     </message>
 </context>
 <context>
@@ -542,7 +499,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
-        <translation>Ihnen fehlt die Berechtigung, Port %1 (%2) zu öffnen: Das Gerät gehört zur Gruppe „%3“. Treten Sie ihr mit „sudo usermod -aG %3 $USER“ bei, melden Sie sich dann ab und wieder an.</translation>
+        <translation>Ihnen fehlt die Berechtigung, Port %1 (%2) zu öffnen: Das Gerät gehört zur Gruppe „%3“. Treten Sie ihr mit „sudo usermod -aG %3 $USER“ bei und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
@@ -590,19 +547,15 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/tty, das Terminal des Programms, das es gerade öffnet. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/tty, das Terminal jedes Programms, das es öffnet. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/ptmx, das ein neues Pseudo-Terminal anlegt, das niemand liest. Lassen Sie die Verknüpfung auf das Gerät zeigen, das ein Roboterprogramm anbietet, etwa /dev/pts/3.</translation>
+        <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf /dev/ptmx, das ein neues Pseudo-Terminal anlegt, aus dem niemand liest. Lassen Sie die Verknüpfung auf das Gerät zeigen, das ein Roboterprogramm anbietet, etwa /dev/pts/3.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
-    </message>
-    <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Port %1 (%2) ist kein Port eines Roboters: Er ist das Terminal einer laufenden Sitzung (%3, Prozess %4), und das Bedienfeld schreibt nie in ein Terminal, das jemand benutzt. Wenn das Programm, das den Port angeboten hat, beendet ist, entfernen Sie seine Verknüpfung %5.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
@@ -610,7 +563,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Port %1 (%2) kann nicht verwendet werden: Seine Verknüpfung führt durch einen Ordner, den Sie nicht betreten dürfen. Lassen Sie die Verknüpfung auf ein Gerät zeigen, das Sie verwenden dürfen, oder bitten Sie den Administrator des Computers um Zugriff auf diesen Ordner.</translation>
+        <translation>Port %1 (%2) kann nicht verwendet werden: Seine Verknüpfung führt durch einen Ordner, für den Ihnen die Berechtigung fehlt. Lassen Sie die Verknüpfung auf ein Gerät zeigen, das Sie verwenden dürfen, oder bitten Sie den Administrator des Computers um Zugriff auf diesen Ordner.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -618,7 +571,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Port %1 (%2) hat den Befehl „%3“ nicht innerhalb von %4 ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
+        <translation>Port %1 (%2) hat den Befehl „%3“ nicht innerhalb von %4&#xa0;ms angenommen, daher wurde er nicht gesendet, und alle früheren Befehle, die noch auf der Leitung warteten, wurden mit ihm verworfen, damit keiner verspätet ankommt: Das Gerät liest nicht. Prüfen Sie den Roboter und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -627,6 +580,10 @@ Mehr in „man tessadrive“.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Port %1 (%2) wird von einem Programm benutzt, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) wird nicht mehr angeboten: Das Programm, das ihn angeboten hat, wurde beendet und hat seine Verknüpfung zurückgelassen. Entfernen Sie die Verknüpfung %2 oder starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
@@ -641,7 +598,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>Das Bedienfeld hat den Port geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+        <translation>Das Bedienfeld hat den Port geschlossen, während der Roboter den Befehl „%1“ ausführte; ein echter Roboter würde weiterfahren.</translation>
     </message>
     <message>
         <source>%1 (process %2) opened the port.</source>
@@ -657,7 +614,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>Der Port wurde geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+        <translation>Der Port wurde geschlossen, während der Roboter den Befehl „%1“ ausführte; ein echter Roboter würde weiterfahren.</translation>
     </message>
 </context>
 <context>
@@ -677,7 +634,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 liegt außerhalb des gültigen Bereichs: Eine Portnummer liegt zwischen %2 und %3.</translation>
+        <translation>%1 liegt außerhalb des gültigen Bereichs: Eine Portnummer muss zwischen %2 und %3 liegen.</translation>
     </message>
 </context>
 <context>
@@ -719,7 +676,7 @@ Mehr in „man tessadrive“.
     </message>
     <message>
         <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer des seriellen Ports; Port %1 ist verschwunden: verbinden Sie ihn wieder, dann schließen und öffnen Sie ihn.</translation>
+        <translation>Nummer des seriellen Ports; Port %1 ist verschwunden: Schließen Sie ihn wieder an, trennen Sie ihn dann und öffnen Sie ihn erneut.</translation>
     </message>
     <message>
         <source>Number of the serial port; port %1 is open: %2.</source>

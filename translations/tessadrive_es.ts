@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opciones]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opciones:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostrar la ayuda sobre las opciones de la línea de comandos.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Mostrar la ayuda, incluidas las opciones propias de Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostrar la versión.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Opciones desconocidas: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta un valor tras «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado tras «%1».</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -237,24 +194,8 @@
         <translation>sureste</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Empuja contra la pared izquierda: gire o retroceda.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Empuja contra la pared derecha: gire o retroceda.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Empuja contra la pared inferior: gire o retroceda.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Empuja contra la pared superior: gire o retroceda.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>a %1 m de la pared izquierda, a %2 m del borde inferior, rumbo %3, orden en curso: %4</translation>
+        <translation>a %1&#xa0;m de la pared izquierda, a %2&#xa0;m del borde inferior, rumbo %3, orden en curso: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,7 +207,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>cuadros de %1 m</translation>
+        <translation>cuadros de %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared izquierda: gírelo o hágalo retroceder.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared derecha: gírelo o hágalo retroceder.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared inferior: gírelo o hágalo retroceder.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>El robot empuja contra la pared superior: gírelo o hágalo retroceder.</translation>
     </message>
 </context>
 <context>
@@ -425,27 +382,27 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bits de parada</translation>
+        <translation>1,5&#xa0;bits de parada</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bits de parada</translation>
+        <translation>2&#xa0;bits de parada</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit de parada</translation>
+        <translation>1&#xa0;bit de parada</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 bits de datos, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bits de datos, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
-        <translation>Atención: la línea está configurada a %1; un robot real lee a 9600 8N1 y solo recibiría basura.</translation>
+        <translation>Atención: la línea está configurada con %1; un robot real lee con 9600 8N1 y solo recibiría basura.</translation>
     </message>
     <message>
         <source>Line set to %1</source>
-        <translation>Línea configurada a %1</translation>
+        <translation>Línea configurada con %1</translation>
     </message>
 </context>
 <context>
@@ -601,10 +558,6 @@ Más en «man tessadrive».
         <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a una consola, un terminal donde la gente inicia sesión. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>El puerto %1 (%2) no es el puerto de un robot: es el terminal de una sesión en uso (%3, proceso %4), y el panel nunca escribe en un terminal que alguien está usando. Si el programa que ofrecía el puerto ha terminado, elimine su enlace %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>El puerto %1 (%2) no es un puerto serie: su enlace lleva a un bucle de enlaces. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
     </message>
@@ -618,7 +571,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>El puerto %1 (%2) no aceptó la orden «%3» en %4 ms, así que no se envió, y las órdenes anteriores que aún esperaban en la línea se descartaron con ella, para que ninguna llegue tarde: el dispositivo no está leyendo. Compruebe el robot y vuelva a intentarlo.</translation>
+        <translation>El puerto %1 (%2) no aceptó la orden «%3» en %4&#xa0;ms, así que no se envió, y las órdenes anteriores que aún esperaban en la línea se descartaron con ella, para que ninguna llegue tarde: el dispositivo no está leyendo. Compruebe el robot y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -627,6 +580,10 @@ Más en «man tessadrive».
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>El puerto %1 (%2) lo está usando un programa que usted no puede ver, probablemente de otro usuario: pida a ese usuario o al administrador del equipo que lo cierre y haga clic de nuevo en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>El puerto %1 (%2) ya no se ofrece: el programa que lo ofrecía ha terminado y ha dejado su enlace. Elimine el enlace %2 o vuelva a iniciar ese programa.</translation>
     </message>
 </context>
 <context>
@@ -677,7 +634,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 está fuera de rango: un número de puerto va de %2 a %3.</translation>
+        <translation>%1 está fuera de rango: el número de puerto debe estar entre %2 y %3.</translation>
     </message>
 </context>
 <context>
@@ -773,7 +730,7 @@ Más en «man tessadrive».
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede apuntar a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
+        <translation>La carpeta de ejecución %1 no se usa para puertos virtuales: es un enlace simbólico, que quien lo creó puede redirigir a otro sitio. Asigne a XDG_RUNTIME_DIR una carpeta propia con permisos 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>

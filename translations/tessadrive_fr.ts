@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Utilisation&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[options]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Options&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Afficher la version.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Options inconnues&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -237,22 +194,6 @@
         <translation>sud-est</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Pousse contre le mur de gauche&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Pousse contre le mur de droite&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Pousse contre le mur du bas&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Pousse contre le mur du haut&#xa0;: tournez ou reculez.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
         <translation>à %1&#xa0;m du mur de gauche, à %2&#xa0;m du bas, cap&#xa0;: %3, commande en cours&#xa0;: %4</translation>
     </message>
@@ -267,6 +208,22 @@
     <message>
         <source>squares of %1 m</source>
         <translation>carreaux de %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur de gauche&#xa0;: faites-le tourner ou reculer.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur de droite&#xa0;: faites-le tourner ou reculer.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur du bas&#xa0;: faites-le tourner ou reculer.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Le robot pousse contre le mur du haut&#xa0;: faites-le tourner ou reculer.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +394,7 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1&#xa0;bit/s, %2&#xa0;bits de données, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bits de données, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -601,16 +558,12 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Le port %1 (%2) n’est pas le port d’un robot&#xa0;: c’est le terminal d’une session en cours (%3, processus %4), et le panneau n’écrit jamais dans un terminal que quelqu’un utilise. Si le programme qui proposait le port s’est terminé, supprimez son lien %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Le port %1 (%2) ne peut pas être utilisé&#xa0;: son lien passe par un dossier où vous n’avez pas le droit d’entrer. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
+        <translation>Le port %1 (%2) ne peut pas être utilisé&#xa0;: son lien passe par un dossier auquel vous n’avez pas l’autorisation d’accéder. Faites pointer le lien vers un périphérique que vous pouvez utiliser, ou demandez l’accès à ce dossier à l’administrateur de l’ordinateur.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -627,6 +580,10 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Le port %1 (%2) est utilisé par un programme que vous ne pouvez pas voir, probablement celui d’un autre utilisateur&#xa0;: demandez à cet utilisateur ou à l’administrateur de l’ordinateur de le fermer, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Le port %1 (%2) n’est plus proposé&#xa0;: le programme qui le proposait s’est terminé en laissant son lien. Supprimez le lien %2 ou relancez ce programme.</translation>
     </message>
 </context>
 <context>
@@ -677,7 +634,7 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 est hors limites&#xa0;: un numéro de port est compris entre %2 et %3.</translation>
+        <translation>%1 est hors limites&#xa0;: un numéro de port doit être compris entre %2 et %3.</translation>
     </message>
 </context>
 <context>
@@ -769,15 +726,15 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <name>tessadrive::runtime_folder</name>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: ce n’est pas un dossier. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: ce n’est pas un dossier. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est un lien symbolique, que quiconque l’a créé peut faire pointer ailleurs. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est un lien symbolique, que celui qui l’a créé peut faire pointer ailleurs. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: il appartient à un autre utilisateur. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: il appartient à un autre utilisateur. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
@@ -785,11 +742,11 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est la racine du système de fichiers. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Le dossier d’exécution %1 n’est pas utilisé pour les ports virtuels&#xa0;: c’est la racine du système de fichiers. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
     <message>
         <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Il n’y a pas de dossier d’exécution pour les ports virtuels. Faites pointer XDG_RUNTIME_DIR vers un dossier à vous, de mode 700.</translation>
+        <translation>Il n’y a pas de dossier d’exécution pour les ports virtuels. Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec les droits 700.</translation>
     </message>
 </context>
 <context>
@@ -860,11 +817,11 @@ Saisissez N dans le champ «&#xa0;N° port&#xa0;» du panneau et cliquez sur «&
 
 Il lit ce que le panneau envoie comme le fait le micrologiciel d’un petit robot à deux roues&#xa0;: F avance, B recule, L et R tournent sur place, S arrête, et une commande dure jusqu’à la suivante. Tout autre octet est affiché en hexadécimal et ignoré.
 
-Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un panneau quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des données incohérentes.
+Sa fenêtre montre le robot vu de dessus sur un sol quadrillé avec sa trace, avec un message quand il pousse contre un mur, et «&#xa0;Replacer&#xa0;» pour le remettre au départ&#xa0;; le numéro de port, tenu à jour quand des ports série et des liens apparaissent et disparaissent&#xa0;; si le panneau a ouvert le port&#xa0;; les dernières commandes avec leur heure, le nombre d’octets reçus et les paramètres de ligne dès que le panneau les règle, avec un avertissement s’ils ne sont pas 9600 8N1&#xa0;: un vrai robot ne lirait alors que des données incohérentes.
 
 Fermer le port n’envoie rien, le robot garde donc sa dernière commande&#xa0;; quand le panneau ferme le port (ou se termine) pendant que le robot roule, il le signale.
 
-Il continue de tourner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
+Il continue de fonctionner pendant que le panneau ferme et rouvre le port. Fermer sa fenêtre, Ctrl+C, SIGTERM ou SIGHUP l’arrêtent et suppriment son lien.
 
 Options&#xa0;:
   --headless     Sans fenêtre&#xa0;: affiche chaque octet sur une ligne avec son heure («&#xa0;12:00:01.234 F Avancer&#xa0;», «&#xa0;12:00:01.300 0x41 ignoré&#xa0;»), chaque ouverture et fermeture du port, et chaque changement des paramètres de ligne, avec l’avertissement s’ils ne sont pas 9600 8N1. Pour les scripts et les tests&#xa0;; sans affichage.

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opzioni]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opzioni:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Mostra la guida, comprese le opzioni proprie di Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostra la versione.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Opzioni sconosciute: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Valore mancante dopo «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valore inatteso dopo «%1».</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -237,24 +194,8 @@
         <translation>sud-est</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Spinge contro la parete sinistra: gira o torna indietro.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Spinge contro la parete destra: gira o torna indietro.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Spinge contro la parete in basso: gira o torna indietro.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Spinge contro la parete in alto: gira o torna indietro.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>a %1 m dalla parete sinistra, a %2 m dal basso, direzione %3, comando in corso: %4</translation>
+        <translation>a %1&#xa0;m dalla parete sinistra, a %2&#xa0;m dal basso, direzione %3, comando in corso: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,7 +207,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>quadrati da %1 m</translation>
+        <translation>quadrati da %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete sinistra: fallo girare o tornare indietro.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete destra: fallo girare o tornare indietro.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete in basso: fallo girare o tornare indietro.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Il robot spinge contro la parete in alto: fallo girare o tornare indietro.</translation>
     </message>
 </context>
 <context>
@@ -355,7 +312,7 @@ More in &quot;man tessadrive&quot;.
 </source>
         <translation>Uso: %1 [--list-ports | --help | --version]
 
-Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «Porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l&apos;uscita non inviano nulla, quindi il robot mantiene l&apos;ultimo comando: fai clic su «Stop» prima di «Chiudi».
+Guida un robot tramite una linea seriale da una piccola finestra. Digita il numero della porta seriale nella casella «Porta», fai clic su «Apri» e guida con «Avanti», «Indietro», «Sinistra», «Destra» e «Stop»: ogni clic invia una lettera a 9600 bit/s, 8N1. «Chiudi» e l’uscita non inviano nulla, quindi il robot mantiene l’ultimo comando: fai clic su «Stop» prima di «Chiudi».
 
 Opzioni:
   --list-ports   Stampa le porte seriali come il pannello le numera adesso.
@@ -425,19 +382,19 @@ Altro in «man tessadrive».
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bit di stop</translation>
+        <translation>1,5&#xa0;bit di stop</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bit di stop</translation>
+        <translation>2&#xa0;bit di stop</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit di stop</translation>
+        <translation>1&#xa0;bit di stop</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 bit di dati, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bit di dati, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -601,10 +558,6 @@ Altro in «man tessadrive».
         <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a una console, un terminale dove le persone accedono. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>La porta %1 (%2) non è la porta di un robot: è il terminale di una sessione in uso (%3, processo %4), e il pannello non scrive mai in un terminale che qualcuno sta usando. Se il programma che offriva la porta è terminato, rimuovi il suo collegamento %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento porta a un ciclo di collegamenti. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
@@ -618,7 +571,7 @@ Altro in «man tessadrive».
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>La porta %1 (%2) non ha accettato il comando «%3» entro %4 ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
+        <translation>La porta %1 (%2) non ha accettato il comando «%3» entro %4&#xa0;ms, quindi non è stato inviato, e i comandi precedenti ancora in attesa sulla linea sono stati scartati insieme a esso, perché nessuno arrivi in ritardo: il dispositivo non sta leggendo. Controlla il robot, poi riprova.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -627,6 +580,10 @@ Altro in «man tessadrive».
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>La porta %1 (%2) è in uso da parte di un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>La porta %1 (%2) non è più offerta: il programma che la offriva è terminato e ha lasciato il suo collegamento. Rimuovi il collegamento %2 o avvia di nuovo quel programma.</translation>
     </message>
 </context>
 <context>
@@ -677,7 +634,7 @@ Altro in «man tessadrive».
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 è fuori intervallo: un numero di porta è compreso tra %2 e %3.</translation>
+        <translation>%1 è fuori intervallo: il numero di porta deve essere compreso tra %2 e %3.</translation>
     </message>
 </context>
 <context>
@@ -854,20 +811,20 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 Il robot virtuale di Tessadrive: prova il pannello senza hardware e guarda cosa invia.
 
-Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un&apos;esecuzione precedente terminata male viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
+Crea uno pseudo-terminale e lo collega nella cartella delle porte virtuali ($XDG_RUNTIME_DIR/tessadrive/ports) come virtual-robot, oppure virtual-robot-2, -3, ... se quel nome è già usato; un collegamento lasciato da un’esecuzione precedente interrotta in modo anomalo viene ripreso. Conta il proprio numero di porta come fa il pannello e lo indica per primo, sullo standard output e nella sua finestra:
   Robot virtuale pronto sulla porta N (DISPOSITIVO)
 Digita N nella casella «Porta» del pannello e fai clic su «Apri».
 
 Legge ciò che il pannello invia come farebbe il firmware di un piccolo robot a due ruote: F va avanti, B indietro, L e R girano sul posto, S si ferma, e un comando vale fino al successivo. Ogni altro byte viene mostrato in esadecimale e ignorato.
 
-La sua finestra mostra il robot dall&apos;alto su un pavimento a griglia con la sua traccia, con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
+La sua finestra mostra il robot dall’alto su un pavimento a griglia con la sua traccia, con un cartello quando spinge contro una parete e «Riposiziona» per rimetterlo al punto di partenza; il numero di porta, sempre aggiornato mentre porte seriali e collegamenti vanno e vengono; se il pannello ha aperto la porta; gli ultimi comandi con i loro orari, quanti byte sono arrivati e le impostazioni di linea appena il pannello le sceglie, con un avviso se non sono 9600 8N1, con cui un robot reale leggerebbe solo dati senza senso.
 
-Chiudere la porta non invia nulla, quindi il robot mantiene l&apos;ultimo comando; quando il pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
+Chiudere la porta non invia nulla, quindi il robot mantiene l’ultimo comando; quando il pannello chiude la porta (o termina) mentre il robot si muove, lo segnala.
 
 Continua a funzionare mentre il pannello chiude e riapre la porta. Chiudere la sua finestra, Ctrl+C, SIGTERM o SIGHUP lo terminano e rimuovono il suo collegamento.
 
 Opzioni:
-  --headless     Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti», «12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle impostazioni di linea, con l&apos;avviso se non sono 9600 8N1. Per script e test; non serve un display.
+  --headless     Senza finestra: stampa ogni byte su una riga con il suo orario («12:00:01.234 F Avanti», «12:00:01.300 0x41 ignorato»), ogni apertura e chiusura della porta e ogni cambio delle impostazioni di linea, con l’avviso se non sono 9600 8N1. Per script e test; non serve un display.
   -h, --help     Mostra questo testo.
   -v, --version  Mostra la versione.
 

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Gebruik: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opties]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opties:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Hulp bij de opdrachtregelopties tonen.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Hulp tonen, ook bij de opties van Qt zelf.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>De versie tonen.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Onbekende optie “%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Onbekende opties: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Ontbrekende waarde na “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Onverwachte waarde na “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -237,24 +194,8 @@
         <translation>zuidoost</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Duwt tegen de linkerwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Duwt tegen de rechterwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Duwt tegen de onderwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Duwt tegen de bovenwand: draai of rijd achteruit.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m van de linkerwand, %2 m van de onderkant, richting %3, huidige opdracht: %4</translation>
+        <translation>%1&#xa0;m van de linkerwand, %2&#xa0;m van de onderkant, richting %3, huidige opdracht: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,7 +207,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>vakken van %1 m</translation>
+        <translation>vakken van %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de linkerwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de rechterwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de onderwand: draai hem of laat hem achteruitrijden.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>De robot duwt tegen de bovenwand: draai hem of laat hem achteruitrijden.</translation>
     </message>
 </context>
 <context>
@@ -425,19 +382,19 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 stopbits</translation>
+        <translation>1,5&#xa0;stopbits</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 stopbits</translation>
+        <translation>2&#xa0;stopbits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 stopbit</translation>
+        <translation>1&#xa0;stopbit</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 databits, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;databits, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -590,19 +547,15 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van welk programma hem ook opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van elk programma dat hem opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt die niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt waaruit niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
-    </message>
-    <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Poort %1 (%2) is geen poort van een robot: het is de terminal van een sessie die in gebruik is (%3, proces %4), en het paneel schrijft nooit in een terminal die iemand gebruikt. Als het programma dat de poort aanbood is beëindigd, verwijder dan zijn koppeling %5.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
@@ -610,7 +563,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Poort %1 (%2) kan niet worden gebruikt: de koppeling loopt door een map die u niet mag openen. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
+        <translation>Poort %1 (%2) kan niet worden gebruikt: de koppeling loopt door een map waarvoor u geen toestemming hebt. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -618,7 +571,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4 ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
+        <translation>Poort %1 (%2) nam de opdracht “%3” niet binnen %4&#xa0;ms aan, dus is die niet verzonden, en eerdere opdrachten die nog op de lijn wachtten zijn mee verwijderd, zodat er geen te laat aankomt: het apparaat leest niet. Controleer de robot en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -627,6 +580,10 @@ Meer in “man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Poort %1 (%2) wordt niet meer aangeboden: het programma dat hem aanbood is beëindigd en heeft zijn koppeling achtergelaten. Verwijder de koppeling %2 of start dat programma opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -641,7 +598,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>Het paneel heeft de poort gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
+        <translation>Het paneel heeft de poort gesloten terwijl de robot de opdracht “%1” uitvoerde; een echte robot zou blijven rijden.</translation>
     </message>
     <message>
         <source>%1 (process %2) opened the port.</source>
@@ -657,7 +614,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>De poort is gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
+        <translation>De poort is gesloten terwijl de robot de opdracht “%1” uitvoerde; een echte robot zou blijven rijden.</translation>
     </message>
 </context>
 <context>
@@ -677,7 +634,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 valt buiten het bereik: een poortnummer ligt tussen %2 en %3.</translation>
+        <translation>%1 valt buiten het bereik: een poortnummer moet tussen %2 en %3 liggen.</translation>
     </message>
 </context>
 <context>
@@ -719,7 +676,7 @@ Meer in “man tessadrive”.
     </message>
     <message>
         <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
+        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit het apparaat weer aan en klik dan op “Sluiten” en “Openen”.</translation>
     </message>
     <message>
         <source>Number of the serial port; port %1 is open: %2.</source>
@@ -854,7 +811,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 De virtuele robot van Tessadrive: probeer het paneel zonder hardware en zie wat het verzendt.
 
-Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, vastgelopen run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
+Hij maakt een pseudoterminal en koppelt die in de map voor virtuele poorten ($XDG_RUNTIME_DIR/tessadrive/ports) als virtual-robot, of virtual-robot-2, -3, ... als die naam bezet is; een koppeling die een eerdere, afgebroken run heeft achtergelaten, wordt overgenomen. Hij telt zijn poortnummer zoals het paneel dat doet en meldt het als eerste, op de standaarduitvoer en in zijn venster:
   Virtuele robot klaar op poort N (APPARAAT)
 Typ N in het vak “Poortnr.” van het paneel en klik op “Openen”.
 

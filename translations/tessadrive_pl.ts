@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Użycie: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opcje]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opcje:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Pokaż pomoc dotyczącą opcji wiersza poleceń.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Pokaż pomoc wraz z opcjami samego Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Pokaż wersję.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Nieznane opcje: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Nieoczekiwana wartość po „%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -238,24 +195,8 @@
         <translation>południowy wschód</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Pcha lewą ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Pcha prawą ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Pcha dolną ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Pcha górną ścianę: skręć albo się wycofaj.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>%1 m od lewej ściany, %2 m od dołu, kierunek: %3, bieżące polecenie: %4</translation>
+        <translation>%1&#xa0;m od lewej ściany, %2&#xa0;m od dołu, kierunek: %3, bieżące polecenie: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -267,7 +208,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>kratki po %1 m</translation>
+        <translation>kratki po %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>Robot napiera na lewą ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>Robot napiera na prawą ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>Robot napiera na dolną ścianę: obróć go albo wycofaj.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>Robot napiera na górną ścianę: obróć go albo wycofaj.</translation>
     </message>
 </context>
 <context>
@@ -426,19 +383,19 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bitu stopu</translation>
+        <translation>1,5&#xa0;bitu stopu</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bity stopu</translation>
+        <translation>2&#xa0;bity stopu</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit stopu</translation>
+        <translation>1&#xa0;bit stopu</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, bity danych: %2, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, bity danych: %2, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -465,11 +422,11 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
-        <translation>bity danych „%1” to nie 5, 6, 7 ani 8</translation>
+        <translation>liczba bitów danych „%1” nie wynosi 5, 6, 7 ani 8</translation>
     </message>
     <message>
         <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
-        <translation>bity stopu „%1” to nie 1, 1.5 ani 2</translation>
+        <translation>liczba bitów stopu „%1” nie wynosi 1, 1.5 ani 2</translation>
     </message>
     <message>
         <source>they need four fields separated by commas</source>
@@ -602,16 +559,12 @@ Więcej w „man tessadrive”.
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Port %1 (%2) nie jest portem robota: to terminal używanej sesji (%3, proces %4), a panel nigdy nie pisze do terminala, którego ktoś używa. Jeśli program, który udostępnił port, zakończył działanie, usuń jego dowiązanie %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -619,7 +572,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4 ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
+        <translation>Port %1 (%2) nie przyjął polecenia „%3” w ciągu %4&#xa0;ms, więc nie zostało ono wysłane, a wcześniejsze polecenia, które jeszcze czekały na linii, zostały odrzucone razem z nim, aby żadne nie dotarło z opóźnieniem: urządzenie nie odczytuje danych. Sprawdź robota, a potem spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -628,6 +581,10 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Port %1 (%2) jest używany przez program, którego nie widzisz, najpewniej należący do innego użytkownika: poproś tego użytkownika lub administratora komputera o jego zamknięcie, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) nie jest już udostępniany: program, który go udostępniał, zakończył działanie i zostawił swoje dowiązanie. Usuń dowiązanie %2 albo uruchom ten program ponownie.</translation>
     </message>
 </context>
 <context>
@@ -678,7 +635,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 jest poza zakresem: numer portu mieści się w przedziale od %2 do %3.</translation>
+        <translation>%1 jest poza zakresem: numer portu musi mieścić się w przedziale od %2 do %3.</translation>
     </message>
 </context>
 <context>
@@ -783,7 +740,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
-        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ogranicz dostęp do niego poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
@@ -806,7 +763,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
-        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ogranicz dostęp do niego poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
         <source>virtual port %1</source>
@@ -856,13 +813,13 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
 
-Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się nieoczekiwanie, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
 Wpisz N w polu „Port” panelu i kliknij „Otwórz”.
 
 Odczytuje to, co wysyła panel, tak jak oprogramowanie małego robota na dwóch kołach: F jedzie naprzód, B wstecz, L i R obracają w miejscu, S zatrzymuje, a polecenie obowiązuje do następnego. Każdy inny bajt jest pokazywany szesnastkowo i pomijany.
 
-Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, ze znakiem, gdy pcha ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
+Jego okno pokazuje robota z góry na podłodze z siatką i jego ślad, z komunikatem, gdy napiera na ścianę, oraz „Przywróć”, by ustawić go z powrotem na starcie; numer portu, zawsze aktualny, gdy porty szeregowe i dowiązania pojawiają się i znikają; czy panel ma otwarty port; ostatnie polecenia z czasem, liczbę odebranych bajtów i ustawienia linii, gdy tylko panel je ustawi, z ostrzeżeniem, gdy nie są to 9600 8N1, przy których prawdziwy robot odczytywałby same śmieci.
 
 Zamknięcie portu niczego nie wysyła, więc robot zachowuje ostatnie polecenie; gdy panel zamknie port (lub zakończy działanie), a robot się porusza, mówi o tym.
 

@@ -2,53 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opções]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opções:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostra a versão.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Opções desconhecidas: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta um valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado depois de “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
-        <translation>O robô virtual não consegue acompanhar o dispositivo dele %1 para saber quando o painel o abre e o fecha: %2.</translation>
+        <translation>O robô virtual não consegue acompanhar seu dispositivo %1 para saber quando o painel o abre e o fecha: %2.</translation>
     </message>
 </context>
 <context>
@@ -138,7 +95,7 @@
     </message>
     <message>
         <source>The virtual robot could not link its device %1 as %2: %3.</source>
-        <translation>O robô virtual não conseguiu vincular o dispositivo dele %1 como %2: %3.</translation>
+        <translation>O robô virtual não conseguiu vincular seu dispositivo %1 como %2: %3.</translation>
     </message>
     <message>
         <source>The virtual ports folder %1 has no free name for the virtual robot: remove the links there that are no longer used.</source>
@@ -187,11 +144,11 @@
     </message>
     <message>
         <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>O robô virtual não conseguiu abrir o pseudoterminal dele %1: %2.</translation>
+        <translation>O robô virtual não conseguiu abrir seu pseudoterminal %1: %2.</translation>
     </message>
     <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
-        <translation>O robô virtual não conseguiu acompanhar as configurações de linha do pseudoterminal dele: %1.</translation>
+        <translation>O robô virtual não conseguiu acompanhar as configurações de linha de seu pseudoterminal: %1.</translation>
     </message>
     <message>
         <source>it was closed</source>
@@ -237,24 +194,8 @@
         <translation>sudeste</translation>
     </message>
     <message>
-        <source>Pushing against the left wall: turn or back away.</source>
-        <translation>Empurrando a parede esquerda: vire ou dê ré.</translation>
-    </message>
-    <message>
-        <source>Pushing against the right wall: turn or back away.</source>
-        <translation>Empurrando a parede direita: vire ou dê ré.</translation>
-    </message>
-    <message>
-        <source>Pushing against the bottom wall: turn or back away.</source>
-        <translation>Empurrando a parede de baixo: vire ou dê ré.</translation>
-    </message>
-    <message>
-        <source>Pushing against the top wall: turn or back away.</source>
-        <translation>Empurrando a parede de cima: vire ou dê ré.</translation>
-    </message>
-    <message>
         <source>%1 m from the left wall, %2 m from the bottom, heading %3, holding %4</source>
-        <translation>a %1 m da parede esquerda, a %2 m da parte de baixo, rumo %3, comando atual: %4</translation>
+        <translation>a %1&#xa0;m da parede esquerda, a %2&#xa0;m da parte de baixo, rumo %3, comando atual: %4</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -266,7 +207,23 @@
     </message>
     <message>
         <source>squares of %1 m</source>
-        <translation>quadrados de %1 m</translation>
+        <translation>quadrados de %1&#xa0;m</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the left wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede esquerda: vire-o ou faça-o recuar.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the right wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede direita: vire-o ou faça-o recuar.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the bottom wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede de baixo: vire-o ou faça-o recuar.</translation>
+    </message>
+    <message>
+        <source>The robot is pushing against the top wall: turn it or drive it back.</source>
+        <translation>O robô está empurrando a parede de cima: vire-o ou faça-o recuar.</translation>
     </message>
 </context>
 <context>
@@ -293,7 +250,7 @@
     </message>
     <message>
         <source>The panel does not count %1 among its ports now. Check that the panel and the virtual robot run with the same XDG_RUNTIME_DIR.</source>
-        <translation>O painel não conta %1 entre as portas dele no momento. Verifique se o painel e o robô virtual usam o mesmo XDG_RUNTIME_DIR.</translation>
+        <translation>O painel não conta %1 entre suas portas no momento. Verifique se o painel e o robô virtual usam o mesmo XDG_RUNTIME_DIR.</translation>
     </message>
     <message>
         <source>Tessadrive virtual robot – port %1</source>
@@ -317,7 +274,7 @@
     </message>
     <message>
         <source>Set the robot at the middle of the floor again and clear its trail</source>
-        <translation>Colocar o robô de novo no centro do piso e apagar o rastro dele</translation>
+        <translation>Colocar o robô de novo no centro do piso e apagar seu rastro</translation>
     </message>
     <message>
         <source>Last commands</source>
@@ -425,19 +382,19 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>1.5 stop bits</source>
-        <translation>1,5 bit de parada</translation>
+        <translation>1,5&#xa0;bit de parada</translation>
     </message>
     <message>
         <source>2 stop bits</source>
-        <translation>2 bits de parada</translation>
+        <translation>2&#xa0;bits de parada</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation>1 bit de parada</translation>
+        <translation>1&#xa0;bit de parada</translation>
     </message>
     <message>
         <source>%1 bit/s, %2 data bits, %3, %4</source>
-        <translation>%1 bit/s, %2 bits de dados, %3, %4</translation>
+        <translation>%1&#xa0;bit/⁠s, %2&#xa0;bits de dados, %3, %4</translation>
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
@@ -510,31 +467,31 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>The virtual ports folder %1 cannot be read, so none of its ports are counted: make %2 yours to read with &quot;chmod 700 %2&quot;.</source>
-        <translation>A pasta de portas virtuais %1 não pode ser lida, por isso nenhuma das portas dela é contada: torne %2 legível para você com “chmod 700 %2”.</translation>
+        <translation>A pasta de portas virtuais %1 não pode ser lida, por isso nenhuma de suas portas é contada: torne %2 legível para você com “chmod 700 %2”.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a regular file. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um arquivo comum. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um arquivo comum. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a folder. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para uma pasta. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para uma pasta. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a pipe. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um pipe. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um pipe. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a socket. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um socket. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um socket. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a block device. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um dispositivo de bloco. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um dispositivo de bloco. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to something that is not a device. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para algo que não é um dispositivo. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para algo que não é um dispositivo. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
@@ -586,31 +543,27 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a device that is not a terminal. Remove the link, or point it at a terminal device.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um dispositivo que não é um terminal. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um dispositivo que não é um terminal. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para /dev/tty, o terminal de qualquer programa que o abra. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para /dev/tty, o terminal de qualquer programa que o abra. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para /dev/ptmx, que cria um pseudoterminal novo que ninguém lê. Faça o link apontar para o dispositivo que um programa de robô oferece, por exemplo /dev/pts/3.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para /dev/ptmx, que cria um pseudoterminal novo que ninguém lê. Faça o link apontar para o dispositivo que um programa de robô oferece, por exemplo /dev/pts/3.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
-    </message>
-    <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>A porta %1 (%2) não é a porta de um robô: é o terminal de uma sessão em uso (%3, processo %4), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova o link dele %5.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>A porta %1 (%2) não é uma porta serial: o link dela leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
+        <translation>A porta %1 (%2) não é uma porta serial: seu link leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>A porta %1 (%2) não pode ser usada: o link dela passa por uma pasta em que você não tem permissão para entrar. Faça o link apontar para um dispositivo que você possa usar, ou peça acesso a essa pasta ao administrador do computador.</translation>
+        <translation>A porta %1 (%2) não pode ser usada: seu link passa por uma pasta em que você não tem permissão para entrar. Faça o link apontar para um dispositivo que você possa usar, ou peça acesso a essa pasta ao administrador do computador.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -618,7 +571,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) did not take the command &quot;%3&quot; within %4 ms, so it was not sent, and any earlier commands still waiting on the line were dropped with it, so that none arrives late: the device is not reading. Check the robot, then try again.</source>
-        <translation>A porta %1 (%2) não aceitou o comando “%3” em %4 ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
+        <translation>A porta %1 (%2) não aceitou o comando “%3” em %4&#xa0;ms, por isso ele não foi enviado, e os comandos anteriores que ainda esperavam na linha foram descartados junto, para que nenhum chegue atrasado: o dispositivo não está lendo. Verifique o robô e tente novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is already open.</source>
@@ -627,6 +580,10 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>A porta %1 (%2) não é mais oferecida: o programa que a oferecia terminou e deixou seu link para trás. Remova o link %2 ou inicie esse programa novamente.</translation>
     </message>
 </context>
 <context>
@@ -677,7 +634,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>%1 is out of range: a port number lies between %2 and %3.</source>
-        <translation>%1 está fora do intervalo: um número de porta fica entre %2 e %3.</translation>
+        <translation>%1 está fora do intervalo: o número da porta deve estar entre %2 e %3.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +772,7 @@ Mais em “man tessadrive”.
     <name>tessadrive::virtual_robot</name>
     <message>
         <source>The panel does not count the virtual robot&apos;s link %1 among its ports, so the virtual robot has ended.</source>
-        <translation>O painel não conta o link %1 do robô virtual entre as portas dele, por isso o robô virtual terminou.</translation>
+        <translation>O painel não conta o link %1 do robô virtual entre suas portas, por isso o robô virtual terminou.</translation>
     </message>
     <message>
         <source>Virtual robot ready on port %1 (%2)</source>
@@ -854,17 +811,17 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e na janela dele:
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que foi interrompida é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Porta” do painel e clique em “Abrir”.
 
 Ele lê o que o painel envia como faz o firmware de um pequeno robô de duas rodas: F anda para a frente, B para trás, L e R giram no lugar, S para, e um comando vale até o próximo. Qualquer outro byte é mostrado em hexadecimal e ignorado.
 
-A janela dele mostra o robô visto de cima sobre um piso quadriculado com o rastro dele, com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes chegaram e as configurações de linha assim que o painel as define, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
+Sua janela mostra o robô visto de cima sobre um piso quadriculado com seu rastro, com uma placa quando ele empurra uma parede e “Reposicionar” para colocá-lo de volta no início; o número da porta, sempre correto enquanto portas seriais e links vêm e vão; se o painel está com a porta aberta; os últimos comandos com os horários, quantos bytes chegaram e as configurações de linha assim que o painel as define, com um aviso quando não são 9600 8N1, com as quais um robô real leria lixo.
 
 Fechar a porta não envia nada, então o robô mantém o último comando; quando o painel fecha a porta (ou termina) enquanto o robô se move, ele avisa.
 
-Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar a janela dele, Ctrl+C, SIGTERM ou SIGHUP o encerram e removem o link dele.
+Ele continua rodando enquanto o painel fecha e reabre a porta. Fechar sua janela, Ctrl+C, SIGTERM ou SIGHUP o encerram e removno seu link.
 
 Opções:
   --headless     Sem janela: mostra cada byte em uma linha com o horário (“12:00:01.234 F Avançar”, “12:00:01.300 0x41 ignorado”), cada abertura e fechamento da porta e cada mudança das configurações de linha, com o aviso quando não são 9600 8N1. Para scripts e testes; não precisa de tela.

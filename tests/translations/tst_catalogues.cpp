@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
@@ -118,6 +119,34 @@ private:
         QVERIFY2(generate.exitCode() == 0, generate.readAllStandardError().constData());
     }
 
+    // Where a line may break between the number from `start` to `end` and the end of the word
+    // after it, that stretch with "|" at each such place; empty when it holds together. A number
+    // that a comma or nothing follows has nothing to keep.
+    static QString breaksAfter(const QString& text, qsizetype start, qsizetype end) {
+        // QChar::isSpace counts the no-break spaces too: whether they break is the breaker's say.
+        if (end == text.size() || !text[end].isSpace() || text[end] == u'\n')
+            return {};
+        ++end;
+        while (end < text.size() && !text[end].isSpace() &&
+               !QStringLiteral(",;:.)»”“\"").contains(text[end]))
+            ++end;
+        // A text such as "1,5 stop bits" stands inside a longer one; at the very start of a text
+        // Qt's breaker would split "1,|5".
+        const QString inSentence = QStringLiteral("x ") + text;
+        const qsizetype offset = 2;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, inSentence);
+        lines.setPosition(static_cast<int>(start + offset));
+        QString marked;
+        qsizetype from = start;
+        while (lines.toNextBoundary() != -1 && lines.position() - offset < end) {
+            marked += text.mid(from, lines.position() - offset - from) + u'|';
+            from = lines.position() - offset;
+        }
+        if (marked.isEmpty())
+            return {};
+        return u'"' + marked + text.mid(from, end - from) + u'"';
+    }
+
     static QString described(const Message& message) {
         return QStringLiteral("%1: \"%2\"").arg(message.context, message.source.left(70));
     }
@@ -210,6 +239,46 @@ private slots:
                               message.translation.left(70) + u'"';
         }
         QVERIFY2(pieces.isEmpty(), qPrintable(pieces.join(u'\n')));
+    }
+
+    void shouldKeepNumbersWithTheirUnits_data() { shouldTranslateEveryTextOfTheCode_data(); }
+    // Wherever the English text puts a number before its unit ("%1 bit/s", "1 stop bit", "%4 ms"),
+    // the translation's number and the word after it stay on one line: "9600 / bit/s" and
+    // "1 / Stoppbit" are split sentences, and "bit/ s" is a split unit. Texts laid out line by
+    // line for the terminal are left as they are; the terminal breaks them by columns anyway.
+    // French also keeps its quotes and its two-part punctuation with the words they belong to.
+    void shouldKeepNumbersWithTheirUnits() {
+        QFETCH(QString, language);
+        const QString shipped =
+            QStringLiteral(TESSADRIVE_TRANSLATIONS_DIR "/tessadrive_%1.ts").arg(language);
+        static const QRegularExpression numberBeforeUnit(QStringLiteral(
+            R"((%L?\d+|(?<![\w.,%])\d+(?:\.\d+)?)\s+(?:bit/s|ms|m|data bits?|stop bits?)\b)"));
+        static const QRegularExpression frenchSpacing(QStringLiteral("« | [:;!?»]"));
+        QStringList split;
+        for (const Message& message : messagesOf(shipped)) {
+            if (!message.type.isEmpty() || message.source.contains(u'\n'))
+                continue;
+            for (const QString& form : message.forms) {
+                for (const QRegularExpressionMatch& unit :
+                     numberBeforeUnit.globalMatch(message.source)) {
+                    const QString number = unit.captured(1);
+                    QString pattern = QRegularExpression::escape(number).replace(
+                        QStringLiteral("\\."), QStringLiteral("[.,]"));
+                    const QRegularExpression inTranslation(pattern + QStringLiteral("(?!\\d)"));
+                    for (const QRegularExpressionMatch& found : inTranslation.globalMatch(form)) {
+                        if (const QString breaks =
+                                breaksAfter(form, found.capturedStart(), found.capturedEnd());
+                            !breaks.isEmpty())
+                            split << described(message) + QStringLiteral(" -> ") + breaks;
+                    }
+                }
+                if (language == u"fr" && frenchSpacing.match(form).hasMatch())
+                    split << described(message) + QStringLiteral(" -> \"") +
+                                 frenchSpacing.match(form).captured() +
+                                 QStringLiteral("\" with a space that breaks");
+            }
+        }
+        QVERIFY2(split.isEmpty(), qPrintable(split.join(u'\n')));
     }
 
     // Raising the first letter of a translated text is how a piece is put at a sentence's start:

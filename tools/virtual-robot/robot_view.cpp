@@ -47,19 +47,23 @@ QString compassPoint(double heading) {
 QString wallSign(motion::Wall wall) {
     switch (wall) {
     case motion::Wall::Left:
-        return QCoreApplication::translate("tessadrive::RobotView",
-                                           "Pushing against the left wall: turn or back away.");
+        return QCoreApplication::translate(
+            "tessadrive::RobotView",
+            "The robot is pushing against the left wall: turn it or drive it back.");
     case motion::Wall::Right:
-        return QCoreApplication::translate("tessadrive::RobotView",
-                                           "Pushing against the right wall: turn or back away.");
+        return QCoreApplication::translate(
+            "tessadrive::RobotView",
+            "The robot is pushing against the right wall: turn it or drive it back.");
     case motion::Wall::Bottom:
-        return QCoreApplication::translate("tessadrive::RobotView",
-                                           "Pushing against the bottom wall: turn or back away.");
+        return QCoreApplication::translate(
+            "tessadrive::RobotView",
+            "The robot is pushing against the bottom wall: turn it or drive it back.");
     case motion::Wall::Top:
         break;
     }
-    return QCoreApplication::translate("tessadrive::RobotView",
-                                       "Pushing against the top wall: turn or back away.");
+    return QCoreApplication::translate(
+        "tessadrive::RobotView",
+        "The robot is pushing against the top wall: turn it or drive it back.");
 }
 
 QString poseDescription(const motion::Pose& pose, DriveCommand command,

@@ -64,7 +64,7 @@ private:
     QElapsedTimer sinceLastMove_;
 };
 
-// "Pushing against the top wall: turn or back away."
+// "The robot is pushing against the top wall: turn it or drive it back."
 QString wallSign(motion::Wall wall);
 
 // "1.2 m from the left wall, 0.8 m from the bottom, heading north, holding Forward"
