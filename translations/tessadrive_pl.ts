@@ -403,7 +403,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
-        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot odczytuje 9600 8N1 i odebrałby same śmieci.</translation>
+        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot pracuje z ustawieniami 9600 8N1 i odbierałby same śmieci.</translation>
     </message>
     <message>
         <source>Line set to %1</source>
@@ -568,7 +568,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+        <translation>Nie można użyć portu %1 (%2): jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
