@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opções]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opções:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostra a versão.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Opções desconhecidas: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta um valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado depois de “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -601,10 +558,6 @@ Mais em “man tessadrive”.
         <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>A porta %1 (%2) não é a porta de um robô: é o terminal de uma sessão em uso (%3, processo %4), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova seu link %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>A porta %1 (%2) não é uma porta serial: seu link leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
@@ -627,6 +580,10 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>A porta %1 (%2) não é mais oferecida: o programa que a oferecia terminou e deixou seu link para trás. Remova o link %2 ou inicie esse programa novamente.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +811,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que foi interrompida é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Porta” do painel e clique em “Abrir”.
 
