@@ -558,10 +558,6 @@ Más en «man tessadrive».
         <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a una consola, un terminal donde la gente inicia sesión. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>El puerto %1 (%2) no es el puerto de un robot: es el terminal de una sesión en uso (%3, proceso %4), y el panel nunca escribe en un terminal que alguien está usando. Si el programa que ofrecía el puerto ha terminado, elimine su enlace %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>El puerto %1 (%2) no es un puerto serie: su enlace lleva a un bucle de enlaces. Elimine el enlace o haga que apunte al dispositivo que ofrece un programa de robot.</translation>
     </message>
@@ -584,6 +580,10 @@ Más en «man tessadrive».
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>El puerto %1 (%2) lo está usando un programa que usted no puede ver, probablemente de otro usuario: pida a ese usuario o al administrador del equipo que lo cierre y haga clic de nuevo en «Abrir».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>El puerto %1 (%2) ya no se ofrece: el programa que lo ofrecía ha terminado y ha dejado su enlace. Elimine el enlace %2 o vuelva a iniciar ese programa.</translation>
     </message>
 </context>
 <context>

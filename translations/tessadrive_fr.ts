@@ -558,10 +558,6 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
         <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers une console, un terminal où des personnes ouvrent une session. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Le port %1 (%2) n’est pas le port d’un robot&#xa0;: c’est le terminal d’une session en cours (%3, processus %4), et le panneau n’écrit jamais dans un terminal que quelqu’un utilise. Si le programme qui proposait le port s’est terminé, supprimez son lien %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien mène à une boucle de liens. Supprimez le lien ou faites-le pointer vers le périphérique que propose un programme de robot.</translation>
     </message>
@@ -584,6 +580,10 @@ Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Le port %1 (%2) est utilisé par un programme que vous ne pouvez pas voir, probablement celui d’un autre utilisateur&#xa0;: demandez à cet utilisateur ou à l’administrateur de l’ordinateur de le fermer, puis cliquez de nouveau sur «&#xa0;Ouvrir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Le port %1 (%2) n’est plus proposé&#xa0;: le programme qui le proposait s’est terminé en laissant son lien. Supprimez le lien %2 ou relancez ce programme.</translation>
     </message>
 </context>
 <context>

@@ -558,10 +558,6 @@ Altro in «man tessadrive».
         <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a una console, un terminale dove le persone accedono. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>La porta %1 (%2) non è la porta di un robot: è il terminale di una sessione in uso (%3, processo %4), e il pannello non scrive mai in un terminale che qualcuno sta usando. Se il programma che offriva la porta è terminato, rimuovi il suo collegamento %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento porta a un ciclo di collegamenti. Rimuovi il collegamento o fallo puntare al dispositivo offerto da un programma per robot.</translation>
     </message>
@@ -584,6 +580,10 @@ Altro in «man tessadrive».
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>La porta %1 (%2) è in uso da parte di un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>La porta %1 (%2) non è più offerta: il programma che la offriva è terminato e ha lasciato il suo collegamento. Rimuovi il collegamento %2 o avvia di nuovo quel programma.</translation>
     </message>
 </context>
 <context>

@@ -558,10 +558,6 @@ Meer in “man tessadrive”.
         <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Poort %1 (%2) is geen poort van een robot: het is de terminal van een sessie die in gebruik is (%3, proces %4), en het paneel schrijft nooit in een terminal die iemand gebruikt. Als het programma dat de poort aanbood is beëindigd, verwijder dan zijn koppeling %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Poort %1 (%2) is geen seriële poort: de koppeling leidt naar een lus van koppelingen. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
@@ -584,6 +580,10 @@ Meer in “man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Poort %1 (%2) wordt niet meer aangeboden: het programma dat hem aanbood is beëindigd en heeft zijn koppeling achtergelaten. Verwijder de koppeling %2 of start dat programma opnieuw.</translation>
     </message>
 </context>
 <context>

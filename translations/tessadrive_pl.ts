@@ -559,10 +559,6 @@ Więcej w „man tessadrive”.
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Port %1 (%2) nie jest portem robota: to terminal używanej sesji (%3, proces %4), a panel nigdy nie pisze do terminala, którego ktoś używa. Jeśli program, który udostępnił port, zakończył działanie, usuń jego dowiązanie %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
@@ -585,6 +581,10 @@ Więcej w „man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Port %1 (%2) jest używany przez program, którego nie widzisz, najpewniej należący do innego użytkownika: poproś tego użytkownika lub administratora komputera o jego zamknięcie, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) nie jest już udostępniany: program, który go udostępniał, zakończył działanie i zostawił swoje dowiązanie. Usuń dowiązanie %2 albo uruchom ten program ponownie.</translation>
     </message>
 </context>
 <context>

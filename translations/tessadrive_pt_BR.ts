@@ -558,10 +558,6 @@ Mais em “man tessadrive”.
         <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>A porta %1 (%2) não é a porta de um robô: é o terminal de uma sessão em uso (%3, processo %4), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova seu link %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>A porta %1 (%2) não é uma porta serial: seu link leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
@@ -584,6 +580,10 @@ Mais em “man tessadrive”.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>A porta %1 (%2) não é mais oferecida: o programa que a oferecia terminou e deixou seu link para trás. Remova o link %2 ou inicie esse programa novamente.</translation>
     </message>
 </context>
 <context>

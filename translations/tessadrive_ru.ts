@@ -559,10 +559,6 @@ More in &quot;man tessadrive&quot;.
         <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на консоль, терминал, в котором люди входят в систему. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Порт %1 (%2) — не порт робота: это терминал используемого сеанса (%3, процесс %4), а панель никогда не пишет в терминал, которым кто-то пользуется. Если программа, предоставившая порт, завершилась, удалите её ссылку %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Порт %1 (%2) — не последовательный порт: его ссылка ведёт в цикл ссылок. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
@@ -585,6 +581,10 @@ More in &quot;man tessadrive&quot;.
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Порт %1 (%2) больше не предоставляется: программа, которая его предоставляла, завершилась и оставила свою ссылку. Удалите ссылку %2 или запустите эту программу снова.</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,16 @@
 #include "link/serial_port.h"
-#include "motion_model.h"
-#include "port_link.h"
-#include "ports_watch.h"
-#include "pty_endpoint.h"
-#include "robot_colours.h"
-#include "robot_view.h"
-#include "robot_window.h"
 #include "support/icon_figure.h"
 #include "support/line_breaks.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
+#include "virtual-robot/motion_model.h"
+#include "virtual-robot/port_link.h"
+#include "virtual-robot/ports_watch.h"
+#include "virtual-robot/pty_endpoint.h"
+#include "virtual-robot/robot_colours.h"
+#include "virtual-robot/robot_view.h"
+#include "virtual-robot/robot_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>

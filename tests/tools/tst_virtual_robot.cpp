@@ -261,7 +261,7 @@ private slots:
         RobotProcess robot;
         QVERIFY(robot.waitUntilReady());
         QCOMPARE(::chmod(QFile::encodeName(robot.device).constData(), 0666), 0);
-        const testing::ForeignRuntime user(QStringLiteral(PORT_PROBE));
+        testing::ForeignRuntime user(QStringLiteral(PORT_PROBE));
         const QString link = user.linkPort(QStringLiteral("robot"), robot.device);
 
         QProcess panel;
@@ -508,9 +508,11 @@ private slots:
         QVERIFY(QFileInfo(runtime_->portsFolder()).isDir());
     }
 
-    void shouldTakeOverADanglingLinkAndPassALiveOne() {
-        runtime_->linkPort("virtual-robot", "/dev/pts/no-such-terminal");
+    // A link whose lock nobody holds was left by a program that ended, whatever it points at; one
+    // whose lock is held is another program's offer.
+    void shouldTakeOverAStaleLinkAndPassAnOfferedOne() {
         testing::PseudoTerminal other;
+        runtime_->leaveLink("virtual-robot", other.device());
         runtime_->linkPort("virtual-robot-2", other.device());
 
         RobotProcess first;
@@ -532,7 +534,7 @@ private slots:
         port.setPortOpen(false);
 
         // A link pointed elsewhere meanwhile is no longer the robot's to remove.
-        runtime_->linkPort("virtual-robot", other.device());
+        runtime_->leaveLink("virtual-robot", other.device());
         QVERIFY(first.endsCleanlyOn(SIGTERM));
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot")), other.device());
         QVERIFY(second.endsCleanlyOn(SIGTERM));

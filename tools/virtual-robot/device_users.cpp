@@ -1,7 +1,7 @@
 #include "device_users.h"
 
+#include "link/device_holders.h"
 #include "link/failure.h"
-#include "link/terminal_use.h"
 #include "system_error.h"
 
 #include <QCoreApplication>
