@@ -10,7 +10,7 @@ namespace tessadrive::bench {
 ManyLinksFigures measureManyLinks(int links, int runs) {
     const testing::PrivateRuntime runtime;
     for (int index = 1; index <= links; ++index)
-        runtime.linkPort(QStringLiteral("robot-%1").arg(index), QStringLiteral("/dev/null"));
+        runtime.leaveLink(QStringLiteral("robot-%1").arg(index), QStringLiteral("/dev/null"));
     ManyLinksFigures figures;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;

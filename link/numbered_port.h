@@ -12,6 +12,8 @@ struct NumberedPort {
     QString description; // "FT232R USB UART", "virtual port robot", or empty
     QString link;        // for a virtual port, the link in the virtual ports folder
     bool isVirtual = false;
+    QString usbId = {};        // as the system told (SystemPort), or empty
+    QString serialNumber = {}; // as the system told (SystemPort), or empty
 };
 
 } // namespace tessadrive

@@ -1,6 +1,7 @@
 #include "port_failures.h"
 
 #include "device_access.h"
+#include "device_holders.h"
 #include "sentence_number.h"
 
 #include <QCoreApplication>
@@ -241,14 +242,12 @@ QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kin
     return QCoreApplication::translate(context, text).arg(QString::number(number), device);
 }
 
-QString terminalInUse(int number, const QString& device, const QString& link,
-                      const TerminalUser& user) {
+QString offerEnded(int number, const QString& link) {
     return QCoreApplication::translate(
                "tessadrive::port_failures",
-               "Port %1 (%2) is not a robot's port: it is the terminal of a session in use (%3, "
-               "process %4), and the panel never writes into a terminal that someone uses. If the "
-               "program that offered the port has ended, remove its link %5.")
-        .arg(QString::number(number), device, user.program, QString::number(user.pid), link);
+               "Port %1 (%2) is not offered any more: the program that offered it has ended "
+               "and left its link behind. Remove the link %2, or start that program again.")
+        .arg(QString::number(number), link);
 }
 
 QString linkUnresolved(int number, const QString& link, bool loop) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal_use.h"
+#include "terminal_kind.h"
 
 #include <QSerialPort>
 #include <QString>
@@ -18,8 +18,8 @@ QString settingsRefused(int number, const QString& device, const QString& settin
 QString notATerminal(int number, const QString& device);
 // A virtual port whose device is a terminal of the wrong kind: /dev/tty, /dev/ptmx, a console.
 QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kind);
-QString terminalInUse(int number, const QString& device, const QString& link,
-                      const TerminalUser& user);
+// A virtual port's link whose lock nobody holds: the program that offered it has ended.
+QString offerEnded(int number, const QString& link);
 // A virtual port's link that leads nowhere the panel may follow.
 QString linkUnresolved(int number, const QString& link, bool loop);
 // A virtual port's link whose device is gone with the program that offered it.

@@ -6,8 +6,6 @@
 #include "virtual_ports.h"
 #ifdef Q_OS_LINUX
 #include "system_ports_linux.h"
-#else
-#include <QSerialPortInfo>
 #endif
 
 #include <algorithm>
@@ -22,7 +20,7 @@ PortNumbering PortNumbering::scan() {
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         // Each macOS port appears twice; only the call-out device opens without carrier.
         if (info.systemLocation().startsWith(u"/dev/cu."))
-            systemPorts.append({info.systemLocation(), info.description()});
+            systemPorts.append(systemPortOf(info, info.systemLocation()));
     }
 #endif
     const QString folder = virtualPortsFolder();
@@ -45,7 +43,9 @@ PortNumbering PortNumbering::fromParts(QList<SystemPort> systemPorts,
                                  .shownName = port.device,
                                  .description = port.description,
                                  .link = {},
-                                 .isVirtual = false});
+                                 .isVirtual = false,
+                                 .usbId = port.usbId,
+                                 .serialNumber = port.serialNumber});
     }
     for (NumberedPort port : virtualPorts) {
         port.number = static_cast<int>(numbering.ports_.size()) + 1;

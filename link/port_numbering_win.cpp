@@ -1,8 +1,8 @@
 #include "port_failures.h"
 #include "port_numbering.h"
 
-#include <QSerialPortInfo>
 #include <algorithm>
+#include <utility>
 
 namespace tessadrive {
 
@@ -14,13 +14,15 @@ int comNumber(const QString& name) {
     return ok ? number : 0;
 }
 
-NumberedPort comPort(int number, const QString& description = {}) {
+NumberedPort comPort(int number, SystemPort port = {}) {
     return {.number = number,
             .device = windowsDeviceName(number),
             .shownName = QStringLiteral("COM%1").arg(number),
-            .description = description,
+            .description = std::move(port.description),
             .link = {},
-            .isVirtual = false};
+            .isVirtual = false,
+            .usbId = std::move(port.usbId),
+            .serialNumber = std::move(port.serialNumber)};
 }
 
 } // namespace
@@ -28,7 +30,7 @@ NumberedPort comPort(int number, const QString& description = {}) {
 PortNumbering PortNumbering::scan() {
     QList<SystemPort> systemPorts;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        systemPorts.append({info.portName(), info.description()});
+        systemPorts.append(systemPortOf(info, info.portName()));
     return fromParts(std::move(systemPorts), {});
 }
 
@@ -38,9 +40,9 @@ PortNumbering PortNumbering::fromParts(QList<SystemPort> systemPorts,
                                        QString virtualFolderNote) {
     PortNumbering numbering;
     numbering.virtualFolderNote_ = std::move(virtualFolderNote);
-    for (const SystemPort& port : systemPorts) {
+    for (SystemPort& port : systemPorts) {
         if (const int number = comNumber(port.device); number > 0)
-            numbering.ports_.append(comPort(number, port.description));
+            numbering.ports_.append(comPort(number, std::move(port)));
     }
     std::ranges::sort(numbering.ports_, {}, &NumberedPort::number);
     return numbering;

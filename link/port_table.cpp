@@ -7,33 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSerialPortInfo>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 
 namespace tessadrive {
-
-namespace {
-
-QString usbIdOf(const QSerialPortInfo& info) {
-    if (!info.hasVendorIdentifier() || !info.hasProductIdentifier())
-        return {};
-    return QStringLiteral("%1:%2")
-        .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-        .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
-}
-
-// The system's entry for a numbered port, matched the way the numbering named it.
-const QSerialPortInfo* systemEntryOf(const NumberedPort& port,
-                                     const QList<QSerialPortInfo>& systemPorts) {
-    const auto found = std::ranges::find_if(systemPorts, [&](const QSerialPortInfo& info) {
-        return info.systemLocation() == port.device || info.portName() == port.shownName;
-    });
-    return found == systemPorts.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 QString stableNameOf(const QString& device, const QString& namesFolder) {
     const QString target = QFileInfo(device).canonicalFilePath();
@@ -51,18 +29,10 @@ QString stableNameOf(const QString& device, const QString& namesFolder) {
 }
 
 QList<PortTableRow> portTableRows(const PortNumbering& numbering, const QString& namesFolder) {
-    const QList<QSerialPortInfo> systemPorts = QSerialPortInfo::availablePorts();
     QList<PortTableRow> rows;
     for (const NumberedPort& port : numbering.ports()) {
-        PortTableRow row{port.number, port.shownName, port.description, {}, {}, {}};
-        if (!port.isVirtual) {
-            if (const QSerialPortInfo* info = systemEntryOf(port, systemPorts)) {
-                row.usbId = usbIdOf(*info);
-                row.serialNumber = info->serialNumber();
-            }
-            row.stableName = stableNameOf(port.device, namesFolder);
-        }
-        rows.append(std::move(row));
+        rows.append({port.number, port.shownName, port.description, port.usbId, port.serialNumber,
+                     port.isVirtual ? QString() : stableNameOf(port.device, namesFolder)});
     }
     return rows;
 }

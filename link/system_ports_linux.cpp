@@ -1,50 +1,35 @@
 #include "system_ports_linux.h"
 
 #include "port_numbering.h"
-#include "posix/file_descriptor.h"
+#include "posix/directory.h"
+#include "posix/small_file.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
+#include <QFile>
 #include <QSet>
-#include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
+#include <QString>
+#include <cctype>
+#include <cstdlib>
+#include <libudev.h>
 #include <memory>
 #include <optional>
+#include <string>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tessadrive {
 
 namespace {
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-
-// The whole of a small file (a sysfs attribute, a udev record), or empty.
-QByteArray readSmallFile(int folder, const QByteArray& path) {
-    const FileDescriptor file(::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC));
-    if (!file.isValid())
-        return {};
-    QByteArray content;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(file.get(), buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-        if (got > 0)
-            content.append(buffer, got);
-    }
-    return content;
-}
-
-// The value of "KEY=value" (uevent) or "E:KEY=value" (udev record) among the lines of `text`.
-QByteArray lineValue(const QByteArray& text, QByteArrayView key) {
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
+// The value of "KEY=value" among the lines of a uevent file.
+std::string ueventValue(const std::string& text, std::string_view key) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
             end = text.size();
-        const QByteArrayView line = QByteArrayView(text).sliced(start, end - start);
-        if (line.startsWith(key))
-            return line.sliced(key.size()).toByteArray();
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        if (line.starts_with(key))
+            return std::string(line.substr(key.size()));
         start = end + 1;
     }
     return {};
@@ -57,13 +42,15 @@ bool isNumberUpTo255(QByteArrayView digits) {
 }
 
 // The names in a folder, or nothing when it cannot be read.
-std::optional<QSet<QByteArray>> names(const QString& path) {
-    const std::unique_ptr<DIR, DirectoryCloser> folder(::opendir(path.toLocal8Bit().constData()));
-    if (!folder)
+std::optional<QSet<QByteArray>> names(const std::string& path) {
+    Directory folder(path);
+    if (!folder.isOpen())
         return std::nullopt;
     QSet<QByteArray> names;
-    while (const dirent* entry = ::readdir(folder.get()))
-        names.insert(QByteArray(entry->d_name));
+    folder.forEachName([&](std::string_view name) {
+        names.insert(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        return true;
+    });
     return names;
 }
 
@@ -73,44 +60,89 @@ bool isSerialWithoutDevice(QByteArrayView name) {
            name.startsWith("tnt") || name.startsWith("ttyGS");
 }
 
+struct UdevUnref {
+    void operator()(udev* context) const { ::udev_unref(context); }
+    void operator()(udev_device* device) const { ::udev_device_unref(device); }
+};
+
+QString property(udev_device* device, const char* key) {
+    return QString::fromUtf8(::udev_device_get_property_value(device, key));
+}
+
 } // namespace
 
-QList<SystemPort> linuxSystemPorts(const QString& sysfs, const QString& udevData) {
+QString udevText(QByteArrayView encoded) {
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    for (qsizetype at = 0; at < encoded.size(); ++at) {
+        const bool escaped = at + 3 < encoded.size() && encoded[at] == '\\' &&
+                             encoded[at + 1] == 'x' &&
+                             std::isxdigit(static_cast<unsigned char>(encoded[at + 2])) != 0 &&
+                             std::isxdigit(static_cast<unsigned char>(encoded[at + 3])) != 0;
+        if (escaped) {
+            bytes.append(static_cast<char>(encoded.sliced(at + 2, 2).toInt(nullptr, 16)));
+            at += 3;
+        } else {
+            bytes.append(encoded[at]);
+        }
+    }
+    return QString::fromUtf8(bytes);
+}
+
+void describeFromUdev(dev_t device, SystemPort& port) {
+    const std::unique_ptr<udev, UdevUnref> context(::udev_new());
+    if (!context)
+        return;
+    const std::unique_ptr<udev_device, UdevUnref> entry(
+        ::udev_device_new_from_devnum(context.get(), 'c', device));
+    if (!entry)
+        return;
+    const char* model = ::udev_device_get_property_value(entry.get(), "ID_MODEL_ENC");
+    port.description =
+        model ? udevText(model).trimmed() : property(entry.get(), "ID_MODEL").replace(u'_', u' ');
+    const QString vendorId = property(entry.get(), "ID_VENDOR_ID");
+    const QString productId = property(entry.get(), "ID_MODEL_ID");
+    if (!vendorId.isEmpty() && !productId.isEmpty())
+        port.usbId = vendorId.toLower() + u':' + productId.toLower();
+    port.serialNumber = property(entry.get(), "ID_SERIAL_SHORT");
+}
+
+QList<SystemPort> linuxSystemPorts(const QString& sysfs, const DescribePort& describe) {
     QList<SystemPort> ports;
+    const std::string root = QFile::encodeName(sysfs).toStdString();
     const QString sysClassTty = sysfs + QStringLiteral("/class/tty");
-    const std::unique_ptr<DIR, DirectoryCloser> folder(
-        ::opendir(sysClassTty.toLocal8Bit().constData()));
-    if (!folder)
+    Directory folder(root + "/class/tty");
+    if (!folder.isOpen())
         return ports;
-    const int folderFd = ::dirfd(folder.get());
     // The kernel files a tty with no device behind it (a console, a terminal) under
     // devices/virtual/tty: one listing of it spares a look at each tty's device link.
-    const std::optional<QSet<QByteArray>> withoutDevice =
-        names(sysfs + QStringLiteral("/devices/virtual/tty"));
-    const QByteArray udevFolder = udevData.toLocal8Bit();
-    while (const dirent* entry = ::readdir(folder.get())) {
-        const QByteArray name(entry->d_name);
+    const std::optional<QSet<QByteArray>> withoutDevice = names(root + "/devices/virtual/tty");
+    folder.forEachName([&](std::string_view entry) {
+        const QByteArray name(entry.data(), static_cast<qsizetype>(entry.size()));
+        const std::string path(entry);
         if (name.startsWith('.'))
-            continue;
+            return true;
         const bool hasDevice =
-            withoutDevice
-                ? !withoutDevice->contains(name)
-                : ::faccessat(folderFd, QByteArray(name + "/device").constData(), F_OK, 0) == 0;
-        if (!hasDevice && !isSerialWithoutDevice(name))
-            continue;
-        if (isSerialPlaceholder(QString::fromLocal8Bit(name), sysClassTty))
-            continue;
-        const QByteArray uevent = readSmallFile(folderFd, name + "/uevent");
-        const QByteArray deviceName = lineValue(uevent, "DEVNAME=");
-        if (deviceName.isEmpty())
-            continue;
-        // udev keeps what it found out about a character device in c<major>:<minor>.
-        const QByteArray record =
-            readSmallFile(AT_FDCWD, udevFolder + "/c" + lineValue(uevent, "MAJOR=") + ':' +
-                                        lineValue(uevent, "MINOR="));
-        ports.append({QStringLiteral("/dev/") + QString::fromLocal8Bit(deviceName),
-                      QString::fromLatin1(lineValue(record, "E:ID_MODEL=")).replace(u'_', u' ')});
-    }
+            withoutDevice ? !withoutDevice->contains(name)
+                          : ::faccessat(folder.fd(), (path + "/device").c_str(), F_OK, 0) == 0;
+        if ((!hasDevice && !isSerialWithoutDevice(name)) ||
+            isSerialPlaceholder(QString::fromLocal8Bit(name), sysClassTty))
+            return true;
+        const std::string uevent = readSmallFile(folder.fd(), (path + "/uevent").c_str());
+        const std::string deviceName = ueventValue(uevent, "DEVNAME=");
+        if (deviceName.empty())
+            return true;
+        SystemPort port{QStringLiteral("/dev/") + QFile::decodeName(deviceName.c_str()), {}};
+        const dev_t number =
+            ::makedev(std::strtoul(ueventValue(uevent, "MAJOR=").c_str(), nullptr, 10),
+                      std::strtoul(ueventValue(uevent, "MINOR=").c_str(), nullptr, 10));
+        if (describe)
+            describe(number, port);
+        else
+            describeFromUdev(number, port);
+        ports.append(std::move(port));
+        return true;
+    });
     return ports;
 }
 

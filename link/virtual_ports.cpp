@@ -3,8 +3,9 @@
 #include "failure.h"
 #include "natural_order.h"
 #include "port_failures.h"
+#include "posix/port_offer.h"
 #include "runtime_folder_fault.h"
-#include "terminal_use.h"
+#include "terminal_kind.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,6 +107,10 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
 }
 
 QString resolveVirtualPort(const NumberedPort& port) {
+    // Asked before the device is opened: opening puts a terminal into raw mode, and the number
+    // of a stale link may since have gone to someone's terminal.
+    if (!isOffered(QFile::encodeName(port.link).toStdString()))
+        throw Failure(port_failures::offerEnded(port.number, port.link));
     char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
     const int error = errno;
     const bool found = resolved != nullptr;
@@ -135,8 +140,6 @@ QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int
     case TerminalKind::Unrecognised:
         break;
     }
-    if (const std::optional<TerminalUser> user = sessionUsing(descriptor))
-        return port_failures::terminalInUse(port.number, device, port.link, *user);
     return {};
 }
 

@@ -22,12 +22,13 @@ struct VirtualPortsScan {
 VirtualPortsScan scanVirtualPorts(const QString& folder);
 
 // Resolves a virtual port's link to its device now, so that the lock the serial port takes is
-// named after the device. Throws Failure when the link is dangling or its target is no terminal.
+// named after the device. Throws Failure when no program offers the port any more (see
+// posix/port_offer.h), or the link is dangling or its target is no terminal.
 QString resolveVirtualPort(const NumberedPort& port);
 
 // Why the device just opened on `descriptor` for a virtual port must not be written to, or empty.
 // A virtual port is the far side of a pseudo-terminal that a program offers (or a serial line):
-// never /dev/tty, /dev/ptmx, a console, or a terminal that a session uses. Asked of the opened
+// never /dev/tty, /dev/ptmx or a console. Asked of the opened
 // descriptor, so that a link swapped since it was resolved cannot slip through.
 QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor);
 

@@ -1,6 +1,7 @@
 #include "error_report.h"
 
 #include "link/failure.h"
+#include "unbroken_paths/unbroken_paths.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,8 +15,8 @@ namespace {
 // quotes what the user typed and names devices and programs: plain text, or a "<h1>" in the box
 // would turn into a heading and an "<img>" could push the box off the screen.
 void report(QWidget* window, const QString& sentence) {
-    QMessageBox box(QMessageBox::Critical, window->windowTitle(), sentence, QMessageBox::Ok,
-                    window);
+    QMessageBox box(QMessageBox::Critical, window->windowTitle(), withUnbrokenPaths(sentence),
+                    QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "input_method.h"
 #include "translations/translations.h"
+#include "unbroken_paths/joiner_free_clipboard.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_LINUX
     exitSignals.quitApplicationOnSignal();
 #endif
+    const tessadrive::JoinerFreeClipboard clipboard;
     tessadrive::Form1 window;
     window.show();
     return QApplication::exec();

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Aufruf: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[Optionen]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Optionen:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Hilfe zu den Befehlszeilenoptionen zeigen.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Hilfe einschließlich der Qt-eigenen Optionen zeigen.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Die Version zeigen.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option „%1“.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Unbekannte Optionen: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Nach „%1“ fehlt ein Wert.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unerwarteter Wert nach „%1“.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -617,10 +574,6 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
         <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf eine Konsole, ein Terminal, an dem sich Menschen anmelden. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Port %1 (%2) ist kein Port eines Roboters: Es ist das Terminal einer laufenden Sitzung (%3, Prozess %4), und das Bedienfeld schreibt nie in ein Terminal, das jemand benutzt. Wenn das Programm, das den Port angeboten hat, beendet ist, entfernen Sie seine Verknüpfung %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung führt in eine Schleife von Verknüpfungen. Entfernen Sie die Verknüpfung oder lassen Sie sie auf das Gerät zeigen, das ein Roboterprogramm anbietet.</translation>
     </message>
@@ -643,6 +596,10 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Port %1 (%2) wird von einem Programm benutzt, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) wird nicht mehr angeboten: Das Programm, das ihn angeboten hat, wurde beendet und hat seine Verknüpfung zurückgelassen. Entfernen Sie die Verknüpfung %2 oder starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
@@ -673,7 +630,7 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     </message>
     <message>
         <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>Der Port wurde geschlossen, während der Roboter „%1“ fuhr; ein echter Roboter würde weiterfahren.</translation>
+        <translation>Der Port wurde geschlossen, während der Roboter den Befehl „%1“ ausführte; ein echter Roboter würde weiterfahren.</translation>
     </message>
 </context>
 <context>

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Gebruik: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opties]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opties:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Hulp bij de opdrachtregelopties tonen.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Hulp tonen, ook bij de opties van Qt zelf.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>De versie tonen.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Onbekende optie “%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Onbekende opties: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Ontbrekende waarde na “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Onverwachte waarde na “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -606,19 +563,15 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/tty, the terminal of whichever program opens it. Remove the link, or point it at the device that a robot program offers.</source>
-        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van welk programma hem ook opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/tty, de terminal van elk programma dat hem opent. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to /dev/ptmx, which makes a new pseudo-terminal that nothing reads. Point the link at the device that a robot program offers, such as /dev/pts/3.</source>
-        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt die niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
+        <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar /dev/ptmx, dat een nieuwe pseudoterminal maakt waaruit niemand leest. Laat de koppeling wijzen naar het apparaat dat een robotprogramma aanbiedt, bijvoorbeeld /dev/pts/3.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link points to a console, a terminal where people log in. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar een console, een terminal waar mensen zich aanmelden. Verwijder de koppeling of laat haar wijzen naar het apparaat dat een robotprogramma aanbiedt.</translation>
-    </message>
-    <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Poort %1 (%2) is geen poort van een robot: het is de terminal van een sessie die in gebruik is (%3, proces %4), en het paneel schrijft nooit in een terminal die iemand gebruikt. Als het programma dat de poort aanbood is beëindigd, verwijder dan zijn koppeling %5.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
@@ -626,7 +579,7 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Poort %1 (%2) kan niet worden gebruikt: de koppeling loopt door een map die u niet mag openen. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
+        <translation>Poort %1 (%2) kan niet worden gebruikt: de koppeling loopt door een map waarvoor u geen toestemming hebt. Laat de koppeling wijzen naar een apparaat dat u mag gebruiken, of vraag de beheerder van de computer om toegang tot die map.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -644,6 +597,10 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
     </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Poort %1 (%2) wordt niet meer aangeboden: het programma dat hem aanbood is beëindigd en heeft zijn koppeling achtergelaten. Verwijder de koppeling %2 of start dat programma opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::port_news</name>
@@ -657,7 +614,7 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>The panel closed the port while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>Het paneel heeft de poort gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
+        <translation>Het paneel heeft de poort gesloten terwijl de robot de opdracht “%1” uitvoerde; een echte robot zou blijven rijden.</translation>
     </message>
     <message>
         <source>%1 (process %2) opened the port.</source>
@@ -673,7 +630,7 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>The port was closed while the robot was driving %1; a real robot would go on driving.</source>
-        <translation>De poort is gesloten terwijl de robot “%1” reed; een echte robot zou blijven rijden.</translation>
+        <translation>De poort is gesloten terwijl de robot de opdracht “%1” uitvoerde; een echte robot zou blijven rijden.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +692,7 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
+        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit het apparaat weer aan en klik dan op “Sluiten” en “Openen”.</translation>
     </message>
     <message>
         <source>Number of the serial port; port %1 is open: %2.</source>

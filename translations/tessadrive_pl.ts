@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Użycie: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opcje]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opcje:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Pokaż pomoc dotyczącą opcji wiersza poleceń.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Pokaż pomoc wraz z opcjami samego Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Pokaż wersję.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Nieznane opcje: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Nieoczekiwana wartość po „%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -458,7 +415,7 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
-        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot odczytuje 9600 8N1 i odebrałby same śmieci.</translation>
+        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot pracuje z ustawieniami 9600 8N1 i odbierałby same śmieci.</translation>
     </message>
     <message>
         <source>Line set to %1</source>
@@ -618,16 +575,12 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na konsolę, terminal, na którym ludzie się logują. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Port %1 (%2) nie jest portem robota: to terminal używanej sesji (%3, proces %4), a panel nigdy nie pisze do terminala, którego ktoś używa. Jeśli program, który udostępnił port, zakończył działanie, usuń jego dowiązanie %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie prowadzi do pętli dowiązań. Usuń dowiązanie albo skieruj je na urządzenie udostępniane przez program robota.</translation>
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz dostępu. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+        <translation>Nie można użyć portu %1 (%2): jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -644,6 +597,10 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Port %1 (%2) jest używany przez program, którego nie widzisz, najpewniej należący do innego użytkownika: poproś tego użytkownika lub administratora komputera o jego zamknięcie, a potem ponownie kliknij „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Port %1 (%2) nie jest już udostępniany: program, który go udostępniał, zakończył działanie i zostawił swoje dowiązanie. Usuń dowiązanie %2 albo uruchom ten program ponownie.</translation>
     </message>
 </context>
 <context>
@@ -799,7 +756,7 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
-        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+        <translation>Folder uruchomieniowy %1 nie jest używany dla portów wirtualnych: inni użytkownicy mogą z niego korzystać. Ogranicz dostęp do niego poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
@@ -822,7 +779,7 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
     </message>
     <message>
         <source>The virtual ports folder %1 is not used: other users may write to it; make it private with &quot;chmod 700 %1&quot;.</source>
-        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ustaw go jako prywatny poleceniem „chmod 700 %1”.</translation>
+        <translation>Folder portów wirtualnych %1 nie jest używany: inni użytkownicy mogą w nim zapisywać; ogranicz dostęp do niego poleceniem „chmod 700 %1”.</translation>
     </message>
     <message>
         <source>virtual port %1</source>
@@ -872,7 +829,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 Wirtualny robot Tessadrive: wypróbuj panel bez sprzętu i zobacz, co wysyła.
 
-Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się awarią, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
+Tworzy pseudoterminal i dowiązuje go w folderze portów wirtualnych ($XDG_RUNTIME_DIR/tessadrive/ports) jako virtual-robot albo virtual-robot-2, -3, ..., gdy ta nazwa jest zajęta; dowiązanie pozostawione przez wcześniejsze uruchomienie, które zakończyło się nieoczekiwanie, zostaje przejęte. Liczy swój numer portu tak jak panel i podaje go najpierw, na standardowym wyjściu i w swoim oknie:
   Wirtualny robot gotowy na porcie N (URZĄDZENIE)
 Wpisz N w polu „Port” panelu i kliknij „Otwórz”.
 

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Uso: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[opções]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Opções:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostra a versão.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Opções desconhecidas: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta um valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado depois de “%1”.</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -554,7 +511,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>A porta %1 (%2) sumiu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
+        <translation>A porta %1 (%2) desapareceu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
     </message>
     <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
@@ -562,7 +519,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Você não tem permissão para abrir a porta %1 (%2): ela é o terminal de outro usuário, não uma porta serial. Digite no lugar dela o número da porta do seu robô.</translation>
+        <translation>Você não tem permissão para abrir a porta %1 (%2): ela é o terminal de outro usuário, não uma porta serial. Digite, em vez disso, o número da porta do seu robô.</translation>
     </message>
     <message>
         <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
@@ -574,7 +531,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
@@ -582,7 +539,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por outro programa, ou um programa que terminou deixou para trás o arquivo de bloqueio %3: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por outro programa, ou um programa que terminou deixou para trás o arquivo de bloqueio %3: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
@@ -590,7 +547,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por outro programa: feche esse programa e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por outro programa: feche esse programa e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) could not be opened: %3.</source>
@@ -617,10 +574,6 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
         <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para um console, um terminal onde as pessoas fazem login. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>A porta %1 (%2) não é a porta de um robô: é o terminal de uma sessão em uso (%3, processo %4), e o painel nunca escreve em um terminal que alguém está usando. Se o programa que oferecia a porta terminou, remova seu link %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>A porta %1 (%2) não é uma porta serial: seu link leva a um ciclo de links. Remova o link ou faça-o apontar para o dispositivo que um programa de robô oferece.</translation>
     </message>
@@ -643,6 +596,10 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>A porta %1 (%2) não é mais oferecida: o programa que a oferecia terminou e deixou seu link para trás. Remova o link %2 ou inicie esse programa novamente.</translation>
     </message>
 </context>
 <context>
@@ -785,15 +742,15 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     <name>tessadrive::runtime_folder</name>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela não é uma pasta. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela não é uma pasta. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é um link simbólico, que quem o criou pode apontar para outro lugar. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é um link simbólico, que quem o criou pode apontar para outro lugar. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela pertence a outro usuário. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela pertence a outro usuário. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
@@ -801,11 +758,11 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é a raiz do sistema de arquivos. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é a raiz do sistema de arquivos. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Não há pasta de execução para portas virtuais. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>Não há pasta de execução para portas virtuais. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
 </context>
 <context>
@@ -870,7 +827,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
 
 O robô virtual do Tessadrive: experimente o painel sem hardware e veja o que ele envia.
 
-Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que morreu é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
+Ele cria um pseudoterminal e o vincula na pasta de portas virtuais ($XDG_RUNTIME_DIR/tessadrive/ports) como virtual-robot, ou virtual-robot-2, -3, ... quando esse nome já está em uso; um link deixado por uma execução anterior que foi interrompida é reaproveitado. Ele conta o número da porta como o painel faz e o informa primeiro, na saída padrão e em sua janela:
   Robô virtual pronto na porta N (DISPOSITIVO)
 Digite N na caixa “Porta” do painel e clique em “Abrir”.
 

@@ -2,49 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Usage: %1</source>
-        <translation>Использование: %1</translation>
-    </message>
-    <message>
-        <source>[options]</source>
-        <translation>[параметры]</translation>
-    </message>
-    <message>
-        <source>Options:</source>
-        <translation>Параметры:</translation>
-    </message>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Показать справку по параметрам командной строки.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Показать справку, включая параметры самой Qt.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Показать версию.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Неизвестный параметр «%1».</translation>
-    </message>
-    <message>
-        <source>Unknown options: %1.</source>
-        <translation>Неизвестные параметры: %1.</translation>
-    </message>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Нет значения после «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Неожиданное значение после «%1».</translation>
-    </message>
-</context>
-<context>
     <name>tessadrive::DeviceUsers</name>
     <message>
         <source>The virtual robot cannot watch its device %1 for the panel&apos;s opening and closing: %2.</source>
@@ -469,7 +426,7 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     <name>tessadrive::line_settings</name>
     <message>
         <source>The line settings &quot;%1&quot; are not valid: %2. They are written as speed, parity, data bits and stop bits, for example &quot;9600,N,8,1&quot;.</source>
-        <translation>Параметры линии «%1» недопустимы: %2. Они записываются как скорость, чётность, биты данных и стоповые биты, например «9600,N,8,1».</translation>
+        <translation>Параметры линии «%1» недопустимы: %2. Они записываются так: скорость, чётность, биты данных и стоповые биты, например «9600,N,8,1».</translation>
     </message>
     <message>
         <source>the speed &quot;%1&quot; is not a whole number of bits per second between 1 and %2</source>
@@ -481,11 +438,11 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     </message>
     <message>
         <source>the data bits &quot;%1&quot; are not 5, 6, 7 or 8</source>
-        <translation>биты данных «%1» — не 5, 6, 7 и не 8</translation>
+        <translation>число битов данных «%1» должно быть 5, 6, 7 или 8</translation>
     </message>
     <message>
         <source>the stop bits &quot;%1&quot; are not 1, 1.5 or 2</source>
-        <translation>стоповые биты «%1» — не 1, 1.5 и не 2</translation>
+        <translation>число стоповых битов «%1» должно быть 1, 1.5 или 2</translation>
     </message>
     <message>
         <source>they need four fields separated by commas</source>
@@ -559,7 +516,7 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     </message>
     <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
-        <translation>У вас нет прав на открытие порта %1 (%2): он принадлежит группе «%3». Вступите в неё командой «sudo usermod -aG %3 $USER», затем выйдите из системы и войдите снова.</translation>
+        <translation>У вас нет прав на открытие порта %1 (%2): он принадлежит группе «%3». Вступите в эту группу командой «sudo usermod -aG %3 $USER», затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
         <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
@@ -618,16 +575,12 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
         <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на консоль, терминал, в котором люди входят в систему. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is not a robot&apos;s port: it is the terminal of a session in use (%3, process %4), and the panel never writes into a terminal that someone uses. If the program that offered the port has ended, remove its link %5.</source>
-        <translation>Порт %1 (%2) — не порт робота: это терминал используемого сеанса (%3, процесс %4), а панель никогда не пишет в терминал, которым кто-то пользуется. Если программа, предоставившая порт, завершилась, удалите её ссылку %5.</translation>
-    </message>
-    <message>
         <source>Port %1 (%2) is not a serial port: its link leads into a loop of links. Remove the link, or point it at the device that a robot program offers.</source>
         <translation>Порт %1 (%2) — не последовательный порт: его ссылка ведёт в цикл ссылок. Удалите ссылку или направьте её на устройство, которое предоставляет программа робота.</translation>
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Порт %1 (%2) нельзя использовать: его ссылка проходит через папку, в которую вам нельзя заходить. Направьте ссылку на устройство, которым вы можете пользоваться, или попросите администратора компьютера дать доступ к этой папке.</translation>
+        <translation>Порт %1 (%2) нельзя использовать: его ссылка проходит через папку, к которой у вас нет прав доступа. Направьте ссылку на устройство, которым вы можете пользоваться, или попросите администратора компьютера дать доступ к этой папке.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>
@@ -644,6 +597,10 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
         <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
+        <translation>Порт %1 (%2) больше не предоставляется: программа, которая его предоставляла, завершилась и оставила свою ссылку. Удалите ссылку %2 или запустите эту программу снова.</translation>
     </message>
 </context>
 <context>

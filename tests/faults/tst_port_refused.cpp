@@ -167,7 +167,7 @@ private slots:
         const QByteArray device = QFile::encodeName(line.device());
         QCOMPARE(::chown(device.constData(), 0, groupId), 0);
         QCOMPARE(::chmod(device.constData(), static_cast<mode_t>(mode)), 0);
-        const testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
+        testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
         const QString link = runtime.linkPort("robot", line.device());
         std::optional<LeftLockFile> lock;
         if (leftBehind == "lock file")

@@ -120,7 +120,7 @@ private slots:
             QSKIP(qPrintable(why)); // root may look into everything
         testing::PseudoTerminal line;
         QCOMPARE(::chmod(QFile::encodeName(line.device()).constData(), 0666), 0);
-        const testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
+        testing::ForeignRuntime runtime(QStringLiteral(PORT_PROBE));
         const QTemporaryDir scratch(QStringLiteral("/tmp/tessadrive-closed-XXXXXX"));
         const QString device = scratch.path() + "/device";
         QVERIFY(QFile::link(line.device(), device));

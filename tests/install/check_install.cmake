@@ -21,8 +21,15 @@ set(expected
     bin/tessadrive-virtual-robot
     share/applications/io.github.tessadrive.Tessadrive.desktop
     share/applications/io.github.tessadrive.VirtualRobot.desktop
+    share/doc/tessadrive/README.md
     share/doc/tessadrive/changelog.gz
     share/doc/tessadrive/copyright
+    share/doc/tessadrive/docs/bluetooth.md
+    share/doc/tessadrive/docs/ports.md
+    share/doc/tessadrive/docs/screenshot.png
+    share/doc/tessadrive/docs/troubleshooting.md
+    share/doc/tessadrive/docs/using.md
+    share/doc/tessadrive/docs/virtual-robot.md
     share/icons/hicolor/128x128/apps/tessadrive-virtual-robot.png
     share/icons/hicolor/128x128/apps/tessadrive.png
     share/icons/hicolor/16x16/apps/tessadrive-virtual-robot.png

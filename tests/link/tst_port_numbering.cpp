@@ -116,7 +116,7 @@ private slots:
         testing::PrivateRuntime runtime;
         const QString longName = QString(200, u'n');
         for (int index = 1; index <= 10'000; ++index)
-            runtime.linkPort(QStringLiteral("robot-%1-").arg(index) + longName, "/dev/null");
+            runtime.leaveLink(QStringLiteral("robot-%1-").arg(index) + longName, "/dev/null");
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
 

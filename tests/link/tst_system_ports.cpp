@@ -4,19 +4,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSerialPortInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 
 using namespace tessadrive;
 
 namespace {
 
-// A sysfs and a udev database of the test's own, laid out as the kernel and udev lay them out:
-// /sys/class/tty/<name> links to the tty's folder under the device it belongs to, or under
-// /sys/devices/virtual/tty when it has none; the folder holds uevent (and type for a UART), and
-// /run/udev/data/c<major>:<minor> what udev recorded.
+// A sysfs of the test's own, laid out as the kernel lays it out: /sys/class/tty/<name> links to
+// the tty's folder under the device it belongs to, or under /sys/devices/virtual/tty when it has
+// none; the folder holds uevent (and type for a UART). What udev would tell of each device
+// number stands in a table.
 class FakeSystem {
 public:
     struct Tty {
@@ -30,9 +32,7 @@ public:
 
     QString sysfs() const { return root_.path(); }
     QString sysClassTty() const { return root_.path() + "/class/tty"; }
-    QString udevData() const { return root_.path() + "/udev/data"; }
-
-    void plug(const Tty& tty, const QByteArray& udevRecord = {}) {
+    void plug(const Tty& tty, const QString& model = {}) {
         const int minor = next_++;
         const QString device =
             root_.path() + "/devices/pci0000:00/usb1/1-1/1-1:1." + QString::number(minor);
@@ -48,8 +48,8 @@ public:
         write(folder + "/uevent", uevent);
         if (!tty.type.isEmpty())
             write(folder + "/type", tty.type);
-        if (!udevRecord.isEmpty())
-            write(udevData() + "/c188:" + QString::number(minor), udevRecord);
+        if (!model.isEmpty())
+            models_.insert(::makedev(188, minor), model);
     }
 
     void unplug(const QString& name) const {
@@ -60,19 +60,24 @@ public:
 
     QStringList devices() const {
         QStringList devices;
-        for (const SystemPort& port : linuxSystemPorts(sysfs(), udevData()))
+        for (const SystemPort& port : ports())
             devices << port.device;
         return devices;
     }
 
     // The ports as the panel numbers them at an Open.
     QStringList numbered() const {
-        const PortNumbering numbering =
-            PortNumbering::fromParts(linuxSystemPorts(sysfs(), udevData()), {});
+        const PortNumbering numbering = PortNumbering::fromParts(ports(), {});
         QStringList numbered;
         for (const NumberedPort& port : numbering.ports())
             numbered << QString::number(port.number) + ' ' + port.device;
         return numbered;
+    }
+
+    QList<SystemPort> ports() const {
+        return linuxSystemPorts(sysfs(), [this](dev_t device, SystemPort& port) {
+            port.description = models_.value(device);
+        });
     }
 
 private:
@@ -84,6 +89,7 @@ private:
     }
 
     QTemporaryDir root_;
+    QHash<dev_t, QString> models_;
     int next_ = 0;
 };
 
@@ -125,13 +131,12 @@ private slots:
         QCOMPARE(system.devices(), listed ? QStringList{"/dev/" + deviceName} : QStringList{});
     }
 
-    void shouldDescribeAPortAsUdevRecordedIt() {
+    void shouldDescribeEachPortByItsDeviceNumber() {
         FakeSystem system;
-        system.plug({"ttyUSB0", true, "ttyUSB0", {}},
-                    "S:serial/by-id/usb-FTDI\nE:ID_VENDOR=FTDI\nE:ID_MODEL=FT232R_USB_UART\n");
+        system.plug({"ttyUSB0", true, "ttyUSB0", {}}, "FT232R USB UART");
         system.plug({"ttyACM0", true, "ttyACM0", {}});
         QList<std::pair<QString, QString>> described;
-        for (const SystemPort& port : linuxSystemPorts(system.sysfs(), system.udevData()))
+        for (const SystemPort& port : system.ports())
             described.append({port.device, port.description});
         std::ranges::sort(described);
         QCOMPARE(described, (QList<std::pair<QString, QString>>{
@@ -170,7 +175,28 @@ private slots:
     }
 
     void shouldListNothingWithoutTheTtyFolder() {
-        QCOMPARE(linuxSystemPorts("/nonexistent", "/nonexistent/udev").size(), 0);
+        QCOMPARE(linuxSystemPorts("/nonexistent").size(), 0);
+    }
+
+    // udev writes a model's blanks and unsafe bytes as \xNN and the rest as the device gave it,
+    // UTF-8.
+    void shouldReadUdevsEncodedTexts_data() {
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blanks") << QByteArray("FT232R\\x20USB\\x20UART") << "FT232R USB UART";
+        QTest::newRow("UTF-8 as it came") << QByteArray("\xc3\x9c"
+                                                        "berwachung")
+                                          << "Überwachung";
+        QTest::newRow("UTF-8 escaped") << QByteArray("\\xc3\\x9c"
+                                                     "berwachung\\x20\\xe2\\x86\\x92\\x20A")
+                                       << "Überwachung → A";
+        QTest::newRow("not an escape") << QByteArray("a\\xg1\\x2\\") << "a\\xg1\\x2\\";
+        QTest::newRow("a control character stays one") << QByteArray("x\\x1b[31m") << "x\u001b[31m";
+    }
+    void shouldReadUdevsEncodedTexts() {
+        QFETCH(QByteArray, encoded);
+        QFETCH(QString, text);
+        QCOMPARE(udevText(encoded), text);
     }
 
     // The list Qt's own enumeration makes on this computer, without the placeholders, is the
@@ -179,11 +205,11 @@ private slots:
         QStringList qtPorts;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
             if (!isSerialPlaceholder(info.portName()))
-                qtPorts << info.systemLocation() + " (" + info.description() + ')';
+                qtPorts << entryOf(systemPortOf(info, info.systemLocation()));
         }
         QStringList ours;
         for (const SystemPort& port : linuxSystemPorts()) {
-            const QString entry = port.device + " (" + port.description + ')';
+            const QString entry = entryOf(port);
             // Qt leaves out a UART it may not open; this list keeps it, for the sentence.
             if (!qtPorts.contains(entry) && !mayOpen(port.device))
                 continue;
@@ -195,6 +221,11 @@ private slots:
     }
 
 private:
+    static QString entryOf(const SystemPort& port) {
+        return port.device + " (" + port.description + ", " + port.usbId + ", " +
+               port.serialNumber + ')';
+    }
+
     static bool mayOpen(const QString& device) {
         return FileDescriptor(
                    ::open(device.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_NOCTTY))

@@ -53,7 +53,13 @@ expected=(
     usr/share/man/man1/tessadrive-virtual-robot.1.gz
     usr/share/doc/tessadrive/copyright
     usr/share/doc/tessadrive/changelog.gz
+    usr/share/doc/tessadrive/README.md
 )
+# The user's documents, which the manual pages send the reader to.
+for document in using troubleshooting bluetooth ports virtual-robot; do
+    expected+=("usr/share/doc/tessadrive/docs/$document.md")
+done
+expected+=(usr/share/doc/tessadrive/docs/screenshot.png)
 for app_id in "${!program_of[@]}"; do
     icon=${program_of[$app_id]}
     expected+=(
@@ -119,6 +125,15 @@ for page in tessadrive tessadrive-virtual-robot; do
         fail "man $page"
     [[ ! -s $scratch/man.log ]] || fail "man $page warns: $(cat "$scratch/man.log")"
     grep -q "Tessadrive $version" "$scratch/$page.txt" || fail "man $page does not name version $version"
+    # The page sends the reader to the installed documents, not to a web address.
+    source=$(zcat "$file" | sed 's/\\-/-/g')
+    grep -qE 'https?://' <<<"$source" && fail "man $page sends the reader to a web address"
+    documents=$(grep -oE '[A-Za-z/-]+\.md' <<<"$source" | sed 's:^/usr/share/doc/tessadrive/::' | sort -u)
+    [[ -n $documents ]] || fail "man $page names no document"
+    for document in $documents; do
+        [[ -f $root/usr/share/doc/tessadrive/$document ]] ||
+            fail "man $page names $document, which the package lacks"
+    done
 done
 
 if command -v lintian >/dev/null; then

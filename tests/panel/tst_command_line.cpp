@@ -125,7 +125,7 @@ private slots:
     void shouldListThePortsAsThePanelNumbersThem() {
         QFETCH(QString, name);
         QFETCH(QString, shownName);
-        const testing::PrivateRuntime runtime;
+        testing::PrivateRuntime runtime;
         const testing::PseudoTerminal line;
         const int number = testing::portNumberOf(runtime.linkPort(name, line.device()));
         QVERIFY(number > 0);
@@ -159,7 +159,7 @@ private slots:
 
     // A folder the panel does not trust is named with the reason, as at Open.
     void shouldSayWhyTheVirtualPortsAreLeftOut() {
-        const testing::PrivateRuntime runtime;
+        testing::PrivateRuntime runtime;
         const testing::PseudoTerminal line;
         runtime.linkPort("robot", line.device());
         QVERIFY(

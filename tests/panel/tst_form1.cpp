@@ -154,6 +154,8 @@ private slots:
                  qPrintable(panel_->catcher.texts[0]));
         QCOMPARE(panel_->catcher.plainText, QList<bool>{true});
         QCOMPARE(panel_->catcher.fitsScreen, QList<bool>{true});
+        // The ports it lists keep their device paths whole however narrow the box wraps.
+        QCOMPARE(panel_->catcher.pathBreakingWidths, QList<int>{0});
         QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QVERIFY(panel_->form.isVisible());
         QCOMPARE(line.read(), QByteArray());

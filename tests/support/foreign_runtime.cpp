@@ -53,12 +53,15 @@ ForeignRuntime::ForeignRuntime(const QString& probe)
     ::chmod(QFile::encodeName(this->probe()).constData(), 0755);
 }
 
-QString ForeignRuntime::linkPort(const QString& name, const QString& target) const {
+QString ForeignRuntime::linkPort(const QString& name, const QString& target) {
     QString link = portsFolder() + QLatin1Char('/') + name;
     QFile::remove(link);
-    if (!QFile::link(target, link))
-        qFatal("cannot link %s", qPrintable(link));
-    ::lchown(QFile::encodeName(link).constData(), uid_, gid_);
+    const std::string path = QFile::encodeName(link).toStdString();
+    PortOffer& offer = offers_.emplace_back(path, QFile::encodeName(target).toStdString());
+    if (!offer.isOffered())
+        qFatal("cannot offer %s", qPrintable(link));
+    ::lchown(path.c_str(), uid_, gid_);
+    ::chown(offerLockPath(path).c_str(), uid_, gid_);
     return link;
 }
 

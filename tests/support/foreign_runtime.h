@@ -1,9 +1,12 @@
 #pragma once
 
+#include "posix/port_offer.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <sys/types.h>
+#include <vector>
 
 namespace tessadrive::testing {
 
@@ -26,8 +29,9 @@ public:
     uid_t uid() const { return uid_; }
     gid_t gid() const { return gid_; }
 
-    // Links `target` into the other user's ports folder as `name`; returns the link's path.
-    QString linkPort(const QString& name, const QString& target) const;
+    // Offers `target` in the other user's ports folder as `name`, the lock held by this test
+    // process, as a robot program of that user would; returns the link's path.
+    QString linkPort(const QString& name, const QString& target);
 
     // Starts the probe as the other user, with this runtime folder: port_probe <mode> <link>;
     // in `language` ("de"), or as this process runs when it is empty.
@@ -40,6 +44,7 @@ public:
 
 private:
     QTemporaryDir folder_;
+    std::vector<PortOffer> offers_;
     uid_t uid_ = 0;
     gid_t gid_ = 0;
 };

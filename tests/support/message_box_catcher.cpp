@@ -1,7 +1,10 @@
 #include "message_box_catcher.h"
 
+#include "line_breaks.h"
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -17,7 +20,10 @@ void MessageBoxCatcher::closeOpenBox() {
     if (!box || !box->isVisible())
         return;
     titles.append(box->windowTitle());
-    texts.append(box->text());
+    texts.append(QString(box->text()).remove(u'\u2060'));
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    pathBreakingWidths.append(
+        testing::widthThatBreaksAPath(box->text(), label ? label->font() : box->font()));
     underOverrideCursor.append(QGuiApplication::overrideCursor() != nullptr);
     plainText.append(box->textFormat() == Qt::PlainText);
     fitsScreen.append(box->screen() &&

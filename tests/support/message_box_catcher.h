@@ -15,7 +15,11 @@ public:
     MessageBoxCatcher();
 
     QStringList titles;
+    // As the user reads and copies them, without the joiners that hold paths together.
     QStringList texts;
+    // For each box, the narrowest width at which its text would break a path over two lines, or
+    // 0 when no width does.
+    QList<int> pathBreakingWidths;
     // For each box, whether a cursor of the program's own (a busy one) was over it.
     QList<bool> underOverrideCursor;
     // For each box, whether it showed its text as plain text, and whether it fitted its screen.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 
 namespace tessadrive::testing {
 
@@ -31,7 +32,22 @@ QString PrivateRuntime::portPath(const QString& name) const {
     return portsFolder() + QLatin1Char('/') + name;
 }
 
-QString PrivateRuntime::linkPort(const QString& name, const QString& target) const {
+QString PrivateRuntime::linkPort(const QString& name, const QString& target) {
+    offers_.erase(name);
+    QString link = portPath(name);
+    PortOffer offer(QFile::encodeName(link).toStdString(), QFile::encodeName(target).toStdString());
+    if (!offer.isOffered())
+        qFatal("cannot offer %s: %s", qPrintable(link), strerror(offer.error()));
+    offers_.insert_or_assign(name, std::move(offer));
+    return link;
+}
+
+void PrivateRuntime::endOffer(const QString& name) {
+    if (const auto found = offers_.find(name); found != offers_.end())
+        found->second.abandon();
+}
+
+QString PrivateRuntime::leaveLink(const QString& name, const QString& target) const {
     QString link = portPath(name);
     QFile::remove(link);
     if (!QFile::link(target, link))

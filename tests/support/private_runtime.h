@@ -1,7 +1,10 @@
 #pragma once
 
+#include "posix/port_offer.h"
+
 #include <QString>
 #include <QTemporaryDir>
+#include <map>
 
 namespace tessadrive::testing {
 
@@ -19,11 +22,17 @@ public:
     // Where a virtual port named `name` is linked.
     QString portPath(const QString& name) const;
 
-    // Links `target` into the ports folder under `name`; returns the link's path.
-    QString linkPort(const QString& name, const QString& target) const;
+    // Offers `target` in the ports folder under `name`, as a robot program does: the link and
+    // its lock, held until the runtime goes or endOffer(); returns the link's path.
+    QString linkPort(const QString& name, const QString& target);
+    // Ends the offer as a killed program does: the link stays behind, its lock free.
+    void endOffer(const QString& name);
+    // A link that no program offers, as one that ended long ago left it.
+    QString leaveLink(const QString& name, const QString& target) const;
 
 private:
     QTemporaryDir folder_;
+    std::map<QString, PortOffer> offers_;
     QByteArray previous_;
     bool hadPrevious_ = false;
 };

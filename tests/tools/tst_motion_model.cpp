@@ -1,4 +1,4 @@
-#include "motion_model.h"
+#include "virtual-robot/motion_model.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,15 +1,16 @@
 #include "link/serial_port.h"
-#include "motion_model.h"
-#include "port_link.h"
-#include "ports_watch.h"
-#include "pty_endpoint.h"
-#include "robot_colours.h"
-#include "robot_view.h"
-#include "robot_window.h"
 #include "support/icon_figure.h"
+#include "support/line_breaks.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
+#include "virtual-robot/motion_model.h"
+#include "virtual-robot/port_link.h"
+#include "virtual-robot/ports_watch.h"
+#include "virtual-robot/pty_endpoint.h"
+#include "virtual-robot/robot_colours.h"
+#include "virtual-robot/robot_view.h"
+#include "virtual-robot/robot_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -45,7 +46,13 @@ private:
             qFatal("the window has no %s", name);
         return widget;
     }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    // As the user reads it, without the joiners that hold paths together.
+    QString label(const char* name) const { return find<QLabel>(name)->text().remove(u'\u2060'); }
+    // The narrowest width at which the label would break a path it shows, or 0.
+    int pathBreakingWidth(const char* name) const {
+        const auto* shown = find<QLabel>(name);
+        return testing::widthThatBreaksAPath(shown->text(), shown->font());
+    }
     RobotView* view() const { return find<RobotView>("floor"); }
     QString log() const { return find<QPlainTextEdit>("log")->toPlainText(); }
     QAccessibleInterface* accessible(const char* name) const {
@@ -184,6 +191,7 @@ private slots:
         const int number = testing::portNumberOf(robot_->link.path());
         const QString typeHint = QStringLiteral("Type %1 into").arg(number);
         QVERIFY(label("portHint").startsWith(typeHint));
+        QCOMPARE(pathBreakingWidth("portHint"), 0);
 
         openPort();
         // Known at the opening, before any byte.
@@ -191,6 +199,7 @@ private slots:
                                   "Line: 9600 bit/s, 8 data bits, no parity, 1 stop bit", 5000);
         QVERIFY2(label("portHint").startsWith("The panel has the port open."),
                  qPrintable(label("portHint")));
+        QCOMPARE(pathBreakingWidth("portHint"), 0);
         // This test opens the port itself, and the robot names it as its lock file does.
         QVERIFY(
             log().contains(QStringLiteral("%1 (process %2) opened the port.")

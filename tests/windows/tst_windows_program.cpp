@@ -34,7 +34,7 @@ class WindowsProgramTest : public QObject {
     Q_OBJECT
 
 private:
-    const QString program = QStringLiteral(TESSADRIVE_WINDOWS_PROGRAM);
+    const QString zip = QStringLiteral(TESSADRIVE_WINDOWS_ZIP);
     const QString installer = QStringLiteral(TESSADRIVE_WINDOWS_INSTALLER);
     const QString title = QStringLiteral("Tessadrive");
 
@@ -109,6 +109,8 @@ private:
 
     QTemporaryDir templateDir_;
     QString template_;
+    QString program_;
+    QString locales_;
     std::unique_ptr<testing::VirtualDisplay> display_;
     std::unique_ptr<testing::Xdotool> xdotool_;
     std::unique_ptr<testing::XConnection> x_;
@@ -122,14 +124,26 @@ private slots:
                          QStringLiteral("Wine (%1) is missing: install it with "
                                         "\"scripts/install-dependencies test\"")
                              .arg(QLatin1String(tool)));
-        REQUIRE_PART(QFileInfo::exists(program),
+        REQUIRE_PART(QFileInfo::exists(zip),
                      QStringLiteral("The Windows program %1 is missing: \"scripts/package\" "
                                     "builds it (and the Windows Qt it needs, with "
                                     "\"scripts/windows-qt\"), as \"scripts/test\" does")
-                         .arg(program));
+                         .arg(zip));
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is missing: install it with \"scripts/install-dependencies test\"");
+        // Unzipped as a user does, into a folder of the zip's name.
+        QProcess unzip;
+        unzip.setWorkingDirectory(templateDir_.path());
+        unzip.start(QStringLiteral(CMAKE_COMMAND),
+                    {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("xf"), zip});
+        QVERIFY(unzip.waitForFinished(60000) && unzip.exitCode() == 0);
+        program_ = templateDir_.filePath(QFileInfo(zip).completeBaseName() +
+                                         QStringLiteral("/tessadrive.exe"));
+        QVERIFY2(QFileInfo::exists(program_), qPrintable(program_));
         QString failure;
+        locales_ = templateDir_.filePath(QStringLiteral("locales"));
+        QVERIFY2(testing::WinePrefix::compileLocale(QStringLiteral("de_DE"), locales_, &failure),
+                 qPrintable(failure));
         template_ = testing::WinePrefix::prepareTemplate(
             templateDir_.filePath(QStringLiteral("template")), &failure);
         QVERIFY2(!template_.isEmpty(), qPrintable(failure));
@@ -160,7 +174,7 @@ private slots:
 
     void shouldOpenAFixedWindowWithItsIconAndCaption() {
         QProcess panel;
-        const testing::XWindow window = startPanel(panel, program);
+        const testing::XWindow window = startPanel(panel, program_);
         QVERIFY2(window != 0, "the panel's window did not appear");
         QCOMPARE(xdotool_->windowsTitled(title), QList<testing::XWindow>{window});
         QCOMPARE(xdotool_->geometry(window)->size(), testing::clientArea);
@@ -181,7 +195,7 @@ private slots:
         testing::PseudoTerminal line;
         QVERIFY(prefix_->mapComPort(5, line.device()));
         QProcess panel;
-        const testing::XWindow window = startPanel(panel, program);
+        const testing::XWindow window = startPanel(panel, program_);
         QVERIFY2(window != 0, "the panel's window did not appear");
         QVERIFY(openPort(window, 5));
         const QString refusal = messageBoxText(3s);
@@ -210,18 +224,31 @@ private slots:
         QCOMPARE(panel.state(), QProcess::Running);
     }
 
+    // Windows' language is Linux's under Wine: German from a locale compiled for the test.
+    void shouldListWinesComPortsForANumberWithNone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("English") << QStringLiteral("C.UTF-8")
+                                 << QStringLiteral(
+                                        "There is no port 9. The serial ports on this computer "
+                                        "are: ");
+        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8")
+                                << QStringLiteral("Es gibt keinen Port 9. Die seriellen Ports "
+                                                  "dieses Computers sind: ");
+    }
     void shouldListWinesComPortsForANumberWithNone() {
+        QFETCH(const QString, locale);
+        QFETCH(const QString, start);
+        prefix_->useLocale(locale, locales_);
         testing::PseudoTerminal five;
         testing::PseudoTerminal seven;
         QVERIFY(prefix_->mapComPort(5, five.device()));
         QVERIFY(prefix_->mapComPort(7, seven.device()));
         QProcess panel;
-        const testing::XWindow window = startPanel(panel, program);
+        const testing::XWindow window = startPanel(panel, program_);
         QVERIFY2(window != 0, "the panel's window did not appear");
         QVERIFY(openPort(window, 9));
         const QString text = messageBoxText();
-        const QString start =
-            QStringLiteral("There is no port 9. The serial ports on this computer are: ");
         QVERIFY2(text.contains(start), qPrintable(text));
         const QString list = text.mid(text.indexOf(start) + start.size()).section(u'\n', 0, 0);
         QVERIFY2(list.contains(QStringLiteral("5 COM5")) && list.contains(QStringLiteral("7 COM7")),
@@ -251,7 +278,7 @@ private slots:
         QCOMPARE(home.size(), 1);
         const QString local = users + u'/' + home.first() + QStringLiteral("/AppData");
         const QString installed = local + QStringLiteral("/Local/Programs/Tessadrive");
-        QStringList expected = filesUnder(QFileInfo(program).absolutePath());
+        QStringList expected = filesUnder(QFileInfo(program_).absolutePath());
         expected << QStringLiteral("uninstall.exe");
         expected.sort();
         QCOMPARE(filesUnder(installed), expected);

@@ -80,6 +80,20 @@ QString WinePrefix::prepareTemplate(const QString& folder, QString* failure) {
     return folder;
 }
 
+bool WinePrefix::compileLocale(const QString& name, const QString& folder, QString* failure) {
+    QDir().mkpath(folder);
+    // localedef says when the locale's sources (Debian's locales package) are missing.
+    return runTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("localedef"),
+                   {QStringLiteral("-i"), name, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                    folder + QLatin1Char('/') + name + QStringLiteral(".UTF-8")},
+                   60s, failure);
+}
+
+void WinePrefix::useLocale(const QString& locale, const QString& folder) {
+    environment_.insert(QStringLiteral("LANG"), locale);
+    environment_.insert(QStringLiteral("LOCPATH"), folder);
+}
+
 WinePrefix::WinePrefix(const QString& templateFolder, const QString& display) {
     const QString folder = dir_.filePath(QStringLiteral("prefix"));
     environment_ = wineEnvironment(folder, display);

@@ -19,6 +19,9 @@ public:
     // that failed; `failure` says why.
     static QString prepareTemplate(const QString& folder, QString* failure);
 
+    // Compiles the Linux locale `name`.UTF-8 ("de_DE") into `folder`, for useLocale().
+    static bool compileLocale(const QString& name, const QString& folder, QString* failure);
+
     // A copy of `templateFolder`: its files are shared but for the registry, which each copy
     // writes on its own.
     WinePrefix(const QString& templateFolder, const QString& display);
@@ -33,6 +36,10 @@ public:
 
     // The prefix's C: drive on this machine.
     QString driveC() const { return folder_ + QStringLiteral("/drive_c"); }
+
+    // Windows' language and formats for the programs started afterwards: those of the Linux
+    // locale `locale` ("de_DE.UTF-8"), found in `folder` when it is not the system's.
+    void useLocale(const QString& locale, const QString& folder);
 
     // Maps COM`number` to `device` (a pseudo-terminal slave, say); programs started afterwards
     // see it, as a port Windows lists and opens.

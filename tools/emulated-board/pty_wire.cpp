@@ -1,5 +1,6 @@
 #include "pty_wire.h"
 
+#include "posix/port_offer.h"
 #include "posix/pseudo_terminal_pair.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 #include <stdexcept>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -33,38 +33,6 @@ std::runtime_error failure(const std::string& what, int error) {
 
 void keepFromChildren(int fd) {
     ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-}
-
-// The ports folder is private to its user, as the panel requires; made when missing.
-void makeFolderFor(const std::string& link) {
-    for (std::size_t slash = link.find('/', 1); slash != std::string::npos;
-         slash = link.find('/', slash + 1)) {
-        const std::string folder = link.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            throw failure("The emulated board could not make the folder " + folder, errno);
-    }
-}
-
-// A link left by an earlier run that died points nowhere and may be taken over; anything else
-// at that path belongs to someone.
-void makeRoomFor(const std::string& link) {
-    struct stat entry {};
-    if (::lstat(link.c_str(), &entry) != 0)
-        return;
-    struct stat target {};
-    if (S_ISLNK(entry.st_mode) && ::stat(link.c_str(), &target) != 0) {
-        ::unlink(link.c_str());
-        return;
-    }
-    throw std::runtime_error(link + " already exists: give the board another name.");
-}
-
-std::optional<std::string> linkTarget(const std::string& link) {
-    std::array<char, 4096> target{};
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size() - 1);
-    if (length < 0)
-        return std::nullopt;
-    return std::string(target.data(), static_cast<std::size_t>(length));
 }
 
 Clock::duration byteTime(const std::optional<LineState>& line) {
@@ -96,10 +64,16 @@ PtyWire::PtyWire(std::string linkPath)
     if (!ready_.isValid() || !stop_.isValid())
         throw failure("The emulated board could not make its event counters", errno);
 
-    makeFolderFor(link_);
-    makeRoomFor(link_);
-    if (::symlink(device_.c_str(), link_.c_str()) != 0)
-        throw failure("The emulated board could not link " + device_ + " as " + link_, errno);
+    std::string folder = link_.substr(0, link_.rfind('/'));
+    if (const int error = makePrivateFolders(folder, folder))
+        throw failure("The emulated board could not make the folder " + folder, error);
+    offer_ = PortOffer(link_, device_);
+    if (offer_.error() == EWOULDBLOCK || offer_.error() == EEXIST)
+        throw std::runtime_error(link_ + " is taken by another program: give the board another "
+                                         "name.");
+    if (!offer_.isOffered())
+        throw failure("The emulated board could not link " + device_ + " as " + link_,
+                      offer_.error());
 
     carrier_ = std::jthread([this](const std::stop_token& stop) { carry(stop); });
 }
@@ -109,8 +83,6 @@ PtyWire::~PtyWire() {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(stop_.get(), &one, sizeof one);
     carrier_.join();
-    if (linkTarget(link_) == device_)
-        ::unlink(link_.c_str());
 }
 
 std::vector<Arrival> PtyWire::take() {

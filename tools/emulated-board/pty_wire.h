@@ -2,6 +2,7 @@
 
 #include "line_check.h"
 #include "posix/file_descriptor.h"
+#include "posix/port_offer.h"
 
 #include <chrono>
 #include <deque>
@@ -62,6 +63,7 @@ private:
     FileDescriptor stop_;
     std::string device_;
     std::string link_;
+    PortOffer offer_;
 
     std::mutex mutex_;
     std::deque<Arrival> arrivals_;

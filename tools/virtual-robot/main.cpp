@@ -7,6 +7,8 @@
 #include "robot_command_line.h"
 #include "robot_window.h"
 #include "translations/translations.h"
+#include "unbroken_paths/joiner_free_clipboard.h"
+#include "unbroken_paths/unbroken_paths.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,6 +41,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSADRIVE_ROBOT_APP_ID));
     exitSignals.quitApplicationOnSignal();
 
+    const tessadrive::JoinerFreeClipboard clipboard;
+
     try {
         tessadrive::PtyEndpoint line;
         const tessadrive::PortLink link(line.device());
@@ -70,7 +74,7 @@ int main(int argc, char* argv[]) {
             QMessageBox box(QMessageBox::Critical,
                             QCoreApplication::translate("tessadrive::virtual_robot",
                                                         "Tessadrive virtual robot"),
-                            failure.sentence(), QMessageBox::Ok);
+                            tessadrive::withUnbrokenPaths(failure.sentence()), QMessageBox::Ok);
             box.setTextFormat(Qt::PlainText);
             box.exec();
         }

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tessadrive {
 
@@ -23,15 +21,13 @@ constexpr int mostNames = 100;
 // The folder and its parent are made private, as the panel trusts no folder that others may
 // write to: its links decide where the panel writes.
 void makePortsFolder(const QString& folder) {
-    const QString parent = QFileInfo(folder).absolutePath();
-    for (const QString& path : {parent, folder}) {
-        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
-            throw Failure(
-                QCoreApplication::translate("tessadrive::PortLink",
-                                            "The virtual robot could not make the virtual ports "
-                                            "folder %1: %2.")
-                    .arg(path, systemError(errno)));
-    }
+    std::string failed;
+    if (const int error = makePrivateFolders(QFile::encodeName(folder).toStdString(), failed))
+        throw Failure(
+            QCoreApplication::translate("tessadrive::PortLink",
+                                        "The virtual robot could not make the virtual ports "
+                                        "folder %1: %2.")
+                .arg(QFile::decodeName(failed.c_str()), systemError(error)));
     const QString distrusted = scanVirtualPorts(folder).ignoredBecause;
     if (!distrusted.isEmpty()) {
         //: %1 is a whole sentence: why the virtual ports folder is not used.
@@ -40,13 +36,6 @@ void makePortsFolder(const QString& folder) {
                                         "%1 The panel would not find the virtual robot there.")
                 .arg(distrusted));
     }
-}
-
-bool isDanglingLink(const QByteArray& path) {
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return false;
-    return ::stat(path.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 } // namespace
@@ -58,40 +47,30 @@ PortLink::PortLink(const QString& device)
         throw Failure(runtimeFolderRefusal());
     const QString folder = QDir::cleanPath(offeredIn);
     makePortsFolder(folder);
-    const QByteArray target = QFile::encodeName(device);
     for (int index = 1; index <= mostNames; ++index) {
         const QString name = index == 1 ? QStringLiteral("virtual-robot")
                                         : QStringLiteral("virtual-robot-%1").arg(index);
         const QString path = folder + QLatin1Char('/') + name;
-        const QByteArray encoded = QFile::encodeName(path);
-        if (::symlink(target.constData(), encoded.constData()) == 0) {
+        PortOffer offer(QFile::encodeName(path).toStdString(),
+                        QFile::encodeName(device).toStdString());
+        if (offer.isOffered()) {
             path_ = path;
+            offer_ = std::move(offer);
             return;
         }
-        if (errno != EEXIST)
+        // Another program offers a port under that name, or keeps a file of its own there.
+        if (offer.error() != EWOULDBLOCK && offer.error() != EEXIST)
             throw Failure(
                 QCoreApplication::translate("tessadrive::PortLink",
                                             "The virtual robot could not link its device %1 as %2: "
                                             "%3.")
-                    .arg(device, path, systemError(errno)));
-        // Another program may take the name in between; then the next one is tried.
-        if (isDanglingLink(encoded) && ::unlink(encoded.constData()) == 0 &&
-            ::symlink(target.constData(), encoded.constData()) == 0) {
-            path_ = path;
-            return;
-        }
+                    .arg(device, path, systemError(offer.error())));
     }
     throw Failure(
         QCoreApplication::translate("tessadrive::PortLink",
                                     "The virtual ports folder %1 has no free name for the virtual "
                                     "robot: remove the links there that are no longer used.")
             .arg(folder));
-}
-
-PortLink::~PortLink() {
-    // Only our own link goes: someone may have pointed the name elsewhere meanwhile.
-    if (!path_.isEmpty() && QFile::symLinkTarget(path_) == device_)
-        ::unlink(QFile::encodeName(path_).constData());
 }
 
 QString PortLink::name() const {

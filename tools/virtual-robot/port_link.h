@@ -1,18 +1,20 @@
 #pragma once
 
+#include "posix/port_offer.h"
+
 #include <QString>
 
 namespace tessadrive {
 
 // The virtual robot's entry in the virtual ports folder: a link named virtual-robot (or
-// virtual-robot-2, -3, ... when that name is taken by a live link) that points at its device.
-// A dangling link, left by an earlier run that died, is taken over. The link goes when this
-// object goes, unless it has been pointed elsewhere since.
+// virtual-robot-2, -3, ... when another program offers a port under that name) that points at
+// its device, offered as posix/port_offer.h tells. A link left by an earlier run that died is
+// taken over. The link goes when this object goes, unless it has been pointed elsewhere since.
 class PortLink {
 public:
     // Throws Failure when the folder cannot be made or used, or has no free name.
     explicit PortLink(const QString& device);
-    ~PortLink();
+    ~PortLink() = default;
 
     PortLink(const PortLink&) = delete;
     PortLink& operator=(const PortLink&) = delete;
@@ -27,6 +29,7 @@ public:
 private:
     QString device_;
     QString path_;
+    PortOffer offer_;
 };
 
 } // namespace tessadrive

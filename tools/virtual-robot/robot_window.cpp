@@ -10,6 +10,7 @@
 #include "robot_accessibility.h"
 #include "robot_colours.h"
 #include "robot_view.h"
+#include "unbroken_paths/unbroken_paths.h"
 #include "window_icon/application_icon.h"
 
 #include <QEvent>
@@ -140,21 +141,24 @@ void RobotWindow::showPort() {
     if (number == 0) {
         setWindowTitle(tr("Tessadrive virtual robot"));
         portNumber_->setText(tr("No port number"));
-        portHint_->setText(tr("The panel does not count %1 among its ports now. Check that the "
-                              "panel and the virtual robot run with the same XDG_RUNTIME_DIR.")
-                               .arg(link_.path()));
+        portHint_->setText(
+            withUnbrokenPaths(tr("The panel does not count %1 among its ports now. Check that the "
+                                 "panel and the virtual robot run with the same XDG_RUNTIME_DIR.")
+                                  .arg(link_.path())));
         return;
     }
     setWindowTitle(tr("Tessadrive virtual robot – port %1").arg(number));
     portNumber_->setText(tr("Port %1").arg(number));
     if (line_.isOpenElsewhere())
-        portHint_->setText(tr("The panel has the port open. The port is %1, linked as %2.")
-                               .arg(link_.device(), link_.name()));
+        portHint_->setText(
+            withUnbrokenPaths(tr("The panel has the port open. The port is %1, linked as %2.")
+                                  .arg(link_.device(), link_.name())));
     else
-        portHint_->setText(tr("Type %1 into the Port No. box of the panel and click Open. The "
-                              "port is %2, linked as %3.")
-                               .arg(number)
-                               .arg(link_.device(), link_.name()));
+        portHint_->setText(
+            withUnbrokenPaths(tr("Type %1 into the Port No. box of the panel and click Open. The "
+                                 "port is %2, linked as %3.")
+                                  .arg(number)
+                                  .arg(link_.device(), link_.name())));
 }
 
 void RobotWindow::showOpened(const QTime& time) {
@@ -198,7 +202,7 @@ void RobotWindow::showWall(std::optional<motion::Wall> wall) {
 }
 
 void RobotWindow::showFailure(const QString& sentence) {
-    lineWarning_->setText(sentence);
+    lineWarning_->setText(withUnbrokenPaths(sentence));
     lineWarning_->show();
     log(QTime::currentTime(), sentence);
 }

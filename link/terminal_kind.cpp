@@ -1,0 +1,55 @@
+#include "terminal_kind.h"
+
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <string>
+#include <sys/sysmacros.h>
+#endif
+
+namespace tessadrive {
+
+namespace {
+
+bool sameDevice(dev_t device, const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == device;
+}
+
+TerminalKind kindOfDevice(dev_t device) {
+    if (sameDevice(device, "/dev/tty"))
+        return TerminalKind::ControllingTerminal;
+    if (sameDevice(device, "/dev/ptmx"))
+        return TerminalKind::PseudoTerminalMaster;
+#ifdef Q_OS_LINUX
+    // Unix 98 pseudo-terminal slaves take the eight majors from 136 on.
+    if (major(device) >= 136 && major(device) < 144)
+        return TerminalKind::PseudoTerminalSlave;
+    // A serial driver's line has hardware behind it; consoles, virtual terminals and the
+    // like are the kernel's own.
+    const std::string hardware = "/sys/dev/char/" + std::to_string(major(device)) + ':' +
+                                 std::to_string(minor(device)) + "/device";
+    return ::access(hardware.c_str(), F_OK) == 0 ? TerminalKind::SerialLine : TerminalKind::Console;
+#else
+    return TerminalKind::Unrecognised;
+#endif
+}
+
+} // namespace
+
+TerminalKind terminalKind(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISCHR(info.st_mode) || ::isatty(descriptor) != 1)
+        return TerminalKind::NotATerminal;
+    return kindOfDevice(info.st_rdev);
+}
+
+TerminalKind terminalKindOfPath(const QString& device) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return TerminalKind::NotATerminal;
+    return kindOfDevice(info.st_rdev);
+}
+
+} // namespace tessadrive

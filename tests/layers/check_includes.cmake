@@ -1,0 +1,41 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source file of a layer includes a project header that the layer does not link:
+#   cmake -DSOURCE_DIR=<tree> -DLAYER=<folder> -DALLOWED=<folder;folder...> -P check_includes.cmake
+# A layer's own headers are included by name alone ("serial_port.h"), a linked layer's by its
+# folder ("posix/file_descriptor.h"); a path that climbs out of the folder ("../panel/x.h") or
+# names another project folder, in quotes or angle brackets, is a breach, even where it would
+# compile.
+file(GLOB project_folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+list(FILTER project_folders EXCLUDE REGEX "^\\.|^build")
+file(GLOB_RECURSE sources ${SOURCE_DIR}/${LAYER}/*.cpp ${SOURCE_DIR}/${LAYER}/*.h)
+set(breaches "")
+foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+        string(FIND "${line}" "\"" quote)
+        string(REGEX MATCH "^[^/]*" first "${header}")
+        set(breach FALSE)
+        if(header MATCHES "(^|/)\\.\\.(/|$)")
+            set(breach TRUE)
+        elseif(header MATCHES "/" AND first IN_LIST project_folders)
+            if(NOT first IN_LIST ALLOWED)
+                set(breach TRUE)
+            endif()
+        elseif(NOT quote EQUAL -1 AND NOT header MATCHES "\\.moc$")
+            # A name alone in quotes must be the layer's own file, beside the source.
+            get_filename_component(folder ${source} DIRECTORY)
+            if(NOT EXISTS ${folder}/${header})
+                set(breach TRUE)
+            endif()
+        endif()
+        if(breach)
+            file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+            list(APPEND breaches "${shown}: #include ${header}")
+        endif()
+    endforeach()
+endforeach()
+if(breaches)
+    list(JOIN breaches "\n  " listed)
+    message(FATAL_ERROR "${LAYER}/ includes what it does not link:\n  ${listed}")
+endif()
