@@ -55,8 +55,7 @@ void Form1::makeAccessible() {
          {Qt::ALT | Qt::Key_O}},
         {Command2,
          this,
-         tr("Closes the serial port. It sends nothing: the robot keeps its last "
-            "command, so send Stop first."),
+         tr("Closes the port without stopping the robot: send Stop first."),
          {Qt::ALT | Qt::Key_C}},
         // Driving keys are taken only while the drive buttons are enabled. Neither digits (they
         // belong to the port number) nor the keypad (a screen reader's) drive.
@@ -105,12 +104,14 @@ void Form1::makeAccessible() {
 }
 
 void Form1::tellPortClosed() {
-    QWidget* focus = focusWidget() ? focusWidget() : this;
-    QToolTip::showText(
-        focus->mapToGlobal(focus->rect().bottomLeft()),
+    const QString sentence =
         tr("The port is closed: open it first with %1.")
-            .arg(QKeySequence(Qt::ALT | Qt::Key_O).toString(QKeySequence::NativeText)),
-        focus);
+            .arg(QKeySequence(Qt::ALT | Qt::Key_O).toString(QKeySequence::NativeText));
+    // Seen beside the focus and heard wherever it is; a screen reader does not read tooltips
+    // unless asked to.
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    QToolTip::showText(focus->mapToGlobal(focus->rect().bottomLeft()), sentence, focus);
+    notice_->say(sentence);
 }
 
 void Form1::describePort() {

@@ -40,7 +40,6 @@ SpokenNotice::SpokenNotice(QWidget* window)
     // Made before it has a parent's children to announce, so each interface is keyed right.
     line_ = new QLabel(this);
     line_->setTextFormat(Qt::PlainText);
-    line_->hide();
     setObjectName(QStringLiteral("SpokenNotice"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -48,10 +47,11 @@ SpokenNotice::SpokenNotice(QWidget* window)
 }
 
 void SpokenNotice::say(const QString& sentence) {
-    // Hidden first: only a line that appears is spoken, and the same sentence twice is two.
-    line_->hide();
     line_->setText(sentence);
-    line_->show();
+    // The line is told to have appeared, without hiding and showing it: the same sentence twice is
+    // spoken twice, and quick presses post no widget events that pile up between them.
+    QAccessibleEvent appeared(line_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
     emit said(sentence);
 }
 

@@ -47,10 +47,6 @@
         <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Schließt den seriellen Port. Es wird nichts gesendet: Der Roboter behält seinen letzten Befehl, senden Sie also zuerst „Stopp“.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Taste: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Der Port ist geschlossen: Öffnen Sie ihn zuerst mit %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Schließt den Port, ohne den Roboter anzuhalten: Senden Sie zuerst Stopp.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Abre el puerto serie cuyo número está en el cuadro.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Cierra el puerto serie. No envía nada: el robot mantiene su última orden, así que envíe primero «Parar».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Tecla: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>El puerto está cerrado: ábralo primero con %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Cierra el puerto sin detener el robot: envíe primero Parar.</translation>
     </message>
 </context>
 <context>

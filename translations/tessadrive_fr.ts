@@ -47,10 +47,6 @@
         <translation>Ouvre le port série dont le numéro figure dans le champ.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Ferme le port série. Rien n’est envoyé&#xa0;: le robot garde sa dernière commande, envoyez donc d’abord «&#xa0;Arrêt&#xa0;».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Touche&#xa0;: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Le port est fermé&#xa0;: ouvrez-le d’abord avec %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Ferme le port sans arrêter le robot&#xa0;: envoyez d’abord Arrêt.</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Keys in the window:
 While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
 </source>
         <translation>
-Touches dans la fenêtre :
+Touches dans la fenêtre&#xa0;:
   Alt+O   Ouvrir (Entrée dans la case N° port aussi)
   Alt+C   Fermer
   Alt+P   Aller à la case N° port, son numéro sélectionné
-Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais : le pavé numérique est laissé aux lecteurs d’écran.
+Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais&#xa0;: le pavé numérique est laissé aux lecteurs d’écran.
 </translation>
     </message>
 </context>

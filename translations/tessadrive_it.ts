@@ -47,10 +47,6 @@
         <translation>Apre la porta seriale il cui numero è nella casella.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Chiude la porta seriale. Non invia nulla: il robot mantiene l’ultimo comando, quindi invia prima «Stop».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Tasto: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>La porta è chiusa: aprila prima con %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Chiude la porta senza fermare il robot: invia prima Stop.</translation>
     </message>
 </context>
 <context>

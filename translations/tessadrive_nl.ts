@@ -47,10 +47,6 @@
         <translation>Opent de seriële poort waarvan het nummer in het vak staat.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Sluit de seriële poort. Er wordt niets verzonden: de robot houdt zijn laatste opdracht aan, dus verstuur eerst “Stop”.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Toets: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>De poort is gesloten: open hem eerst met %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Sluit de poort zonder de robot te stoppen: stuur eerst Stop.</translation>
     </message>
 </context>
 <context>

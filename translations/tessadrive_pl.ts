@@ -47,10 +47,6 @@
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Zamyka port szeregowy. Niczego nie wysyła: robot zachowuje ostatnie polecenie, więc najpierw wyślij „Stop”.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Klawisz: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Port jest zamknięty: najpierw otwórz go klawiszami %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Zamyka port bez zatrzymania robota: najpierw wyślij Stop.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Fecha a porta serial. Não envia nada: o robô mantém o último comando, então envie “Parar” antes.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Tecla: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>A porta está fechada: abra-a primeiro com %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Fecha a porta sem parar o robô: envie Parar primeiro.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Открывает последовательный порт, номер которого указан в поле.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Закрывает последовательный порт. Ничего не отправляет: робот продолжает выполнять последнюю команду, поэтому сначала отправьте «Стоп».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Клавиша: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Порт закрыт: сначала откройте его клавишами %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Закрывает порт, не останавливая робота: сначала отправьте Стоп.</translation>
     </message>
 </context>
 <context>

@@ -91,8 +91,8 @@ private slots:
                               << "Opens the serial port whose number is in the box. "
                                  "Key: Alt+O.";
         QTest::newRow("Close") << "Command2" << QAccessible::Button << "Close"
-                               << "Closes the serial port. It sends nothing: the robot keeps "
-                                  "its last command, so send Stop first. Key: Alt+C.";
+                               << "Closes the port without stopping the robot: send Stop "
+                                  "first. Key: Alt+C.";
         QTest::newRow("Forward") << "Command3" << QAccessible::Button << "Forward"
                                  << "Sends F: the robot drives forward. Key: Up.";
         QTest::newRow("Backward") << "Command4" << QAccessible::Button << "Backward"

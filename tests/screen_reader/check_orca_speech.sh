@@ -62,6 +62,10 @@ CONF
     wait_heard "Open push button" 10
     sleep 1
 
+    mark closed-key
+    keys Up
+    wait_heard "The port is closed" 10
+    sleep 1
     mark tab-into-box
     keys Tab
     wait_heard "none is open" 10
@@ -90,6 +94,10 @@ CONF
     sleep 1.5
     mark quick-presses
     keys Down Escape Down Escape Escape
+    sleep 2
+    mark keypad
+    # Num Lock is off: these are Orca's keys for reading the screen, and never drive.
+    keys KP_Up KP_Begin KP_Down KP_Left KP_Right
     sleep 2
     mark close
     keys alt+c
@@ -212,6 +220,9 @@ grep -qx "Tessadrive frame." <<<"$start" || fail "the panel's window is not read
 description=$(grep -A1 -x "Tessadrive frame." <<<"$start" | tail -1)
 (($(wc -w <<<"$description") <= 12)) || fail "the window's description is long: $description"
 
+(($(between closed-key tab-into-box | count "The port is closed") == 1)) ||
+    fail "a driving key while the port is closed did not say so once: $(between closed-key tab-into-box)"
+
 # Orca's echo of the Tab key comes first; what follows is what the box makes it say.
 box=$(between tab-into-box error | sed '1{/^tab *$/d}')
 grep -qF "Port No." <<<"$box" && grep -qF "none is open" <<<"$box" ||
@@ -235,12 +246,16 @@ between forward stop | grep -qx "Holding: Forward." || fail "the robot did not s
     fail "the robot's wall warning was not spoken once"
 between stop quick-presses | grep -qx "Stop." || fail "Escape was not confirmed with Stop"
 
-quick=$(between quick-presses close | grep -v "^Holding: ")
+quick=$(between quick-presses keypad | grep -v "^Holding: ")
 for command in Backward Stop; do
     grep -qx "$command." <<<"$quick" || fail "the quick $command was not confirmed"
 done
 longest=$(awk '{ if (NF > n) n = NF } END { print n + 0 }' <<<"$quick")
 ((longest <= 2)) || fail "a confirmation runs to $longest words: $quick"
+
+pad=$(between keypad close)
+grep -qxE "(Forward|Backward|Left|Right|Stop)\.|Holding: .*" <<<"$pad" &&
+    fail "the keypad drove the robot: $pad"
 
 closed="Port closed."
 (($(between close end | count "$closed") == 1)) || fail "Alt+C did not say \"$closed\" once"
