@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Reposicionar</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Um programa que não é o painel está com a porta aberta. A porta é %1, vinculada como %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -321,6 +325,22 @@ Opções:
 
 As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
 Mais em “man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Teclas na janela:
+  Alt+O   Abrir (também Enter na caixa Porta)
+  Alt+C   Fechar
+  Alt+P   Ir para a caixa Porta, com o número selecionado
+Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Avançar, Recuar, Esquerda, Direita e Parar. Os dígitos e o teclado numérico nunca dirigem: o teclado numérico fica para os leitores de tela.
 </translation>
     </message>
 </context>
