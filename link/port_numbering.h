@@ -57,11 +57,9 @@ public:
     // "There is no port 4. The serial ports on this computer are: 1 /dev/ttyUSB0 (...)."
     QString noSuchPortSentence(int number) const;
 
-    // "1 /dev/ttyUSB0 (FT232R USB UART), 2 ..." or empty: the first screenful of ports, the
-    // list every text that offers the ports to choose from shows.
+    // "1 /dev/ttyUSB0 (FT232R USB UART), 2 ..." or empty: the first screenful of ports and how
+    // many more there are, the list every text that offers the ports to choose from shows.
     QString listText() const;
-    // How many ports there are past those listText() names.
-    int unlistedCount() const;
 
     // Why the virtual ports folder was not used, or empty.
     const QString& virtualFolderNote() const { return virtualFolderNote_; }
