@@ -324,6 +324,22 @@ Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
 Mehr in „man tessadrive“.
 </translation>
     </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Tasten im Fenster:
+  Alt+O   Öffnen (ebenso Enter im Feld Port-Nr.)
+  Alt+C   Trennen
+  Alt+P   Zum Feld Port-Nr., die Nummer markiert
+Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vorwärts, Rückwärts, Links, Rechts und Stopp. Ziffern und der Ziffernblock fahren nie: Der Ziffernblock bleibt den Bildschirmlesern.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::drive_command</name>

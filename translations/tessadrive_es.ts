@@ -324,6 +324,22 @@ Las opciones propias de Qt, como -platform, -style y -reverse, también funciona
 Más en «man tessadrive».
 </translation>
     </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Teclas en la ventana:
+  Alt+O   Abrir (también Intro en la casilla Puerto)
+  Alt+C   Cerrar
+  Alt+P   Ir a la casilla Puerto, con su número seleccionado
+Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape envían Adelante, Atrás, Izquierda, Derecha y Parar. Las cifras y el teclado numérico nunca conducen: el teclado numérico queda para los lectores de pantalla.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::drive_command</name>

@@ -324,6 +324,22 @@ Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aus
 Plus d’informations dans «&#xa0;man tessadrive&#xa0;».
 </translation>
     </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Touches dans la fenêtre :
+  Alt+O   Ouvrir (Entrée dans la case N° port aussi)
+  Alt+C   Fermer
+  Alt+P   Aller à la case N° port, son numéro sélectionné
+Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais : le pavé numérique est laissé aux lecteurs d’écran.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::drive_command</name>

@@ -324,6 +324,22 @@ De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
 Meer in “man tessadrive”.
 </translation>
     </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Toetsen in het venster:
+  Alt+O   Openen (ook Enter in het vak Poortnr.)
+  Alt+C   Sluiten
+  Alt+P   Naar het vak Poortnr., met het nummer geselecteerd
+Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl rechts en Esc Vooruit, Achteruit, Links, Rechts en Stop. Cijfers en het numerieke toetsenblok rijden nooit: het toetsenblok is voor schermlezers.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::drive_command</name>

@@ -325,6 +325,22 @@ More in &quot;man tessadrive&quot;.
 Подробнее в «man tessadrive».
 </translation>
     </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Клавиши в окне:
+  Alt+O   Пуск (а также Enter в поле Порт)
+  Alt+C   Закрыть
+  Alt+P   Перейти в поле Порт, номер выделен
+Пока порт открыт, Вверх, Вниз, Влево, Вправо и Esc посылают Вперёд, Назад, Влево, Вправо и Стоп. Цифры и цифровая клавиатура никогда не управляют движением: цифровая клавиатура оставлена программам чтения с экрана.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::drive_command</name>

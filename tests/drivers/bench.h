@@ -25,7 +25,9 @@ public:
     // Each change of DTR and RTS since the mark, "dtr=1,rts=1 dtr=0,rts=0", or "none".
     QString modemLines(const QString& chip) { return ask(QStringLiteral("modem ") + chip); }
     // Each byte that reached the far end since the mark (or the last call), once the line has
-    // gone quiet, with the frame it went out in: "46@9600,N,8,1", "53@garbled"; empty for none.
+    // gone quiet, with the frame it went out in: "46@9600,N,8,1", "53@garbled" (the frame
+    // changed while it was on the wire), "53@unpaced" (more than a 16550 holds was written at
+    // once, which QEMU's allows and a real one does not); empty for none.
     QStringList received(const QString& chip);
     // Pulls the adapter's plug, or plugs it back in; empty, or why it did not work.
     QString unplug() { return problemIn(ask(QStringLiteral("unplug"))); }

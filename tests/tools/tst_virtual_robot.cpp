@@ -18,7 +18,12 @@
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tessadrive;
 using namespace std::chrono_literals;
@@ -117,6 +122,57 @@ public:
 private:
     QByteArray pending_;
 };
+
+// A process that holds many descriptors, as a browser or an editor on a desktop does: whoever
+// looks at every process's descriptors to see who holds a device reads all of them.
+class DescriptorHolder {
+public:
+    explicit DescriptorHolder(int count) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            qFatal("no pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only calls that are safe after fork() in a program with threads.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, static_cast<rlim_t>(count) + 64);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (int held = 0; held < count && ::dup(null) >= 0; ++held) {
+            }
+            const char done = 1;
+            ::write(ready[1], &done, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char done = 0;
+        ::read(ready[0], &done, 1);
+        ::close(ready[0]);
+    }
+    ~DescriptorHolder() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    DescriptorHolder(const DescriptorHolder&) = delete;
+    DescriptorHolder& operator=(const DescriptorHolder&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Whether the device is marked for exclusive use: a user that is not root cannot open it then;
+// root can, and asks.
+bool isMarkedExclusive(const QString& device) {
+    const FileDescriptor opened(
+        ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK));
+    if (!opened.isValid())
+        return errno == EBUSY;
+    int exclusive = 0;
+    return ::ioctl(opened.get(), TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
 
 // What a report line says after its time stamp. A line without one is marked "(no time)",
 // so that it cannot equal an expected text.
@@ -251,6 +307,75 @@ private slots:
         port.setOutput("S");
         QCOMPARE(withoutTimes(robot.takeLines(3)),
                  QStringList({closedWhileDriving("Forward"), openedByThisTest(), "S Stop"}));
+    }
+
+    // Close and Open at once: the robot takes the closing when the panel holds the port again,
+    // marked exclusive, while another process's many descriptors make looking slow. The mark
+    // must stay, or a second program could open the port and write beside the panel.
+    void shouldLeaveTheFlagOfAPortReopenedAtOnce() {
+        const DescriptorHolder busy(19'000);
+        RobotProcess robot;
+        QVERIFY(robot.waitUntilReady());
+        SerialPort port;
+        openRobotPort(port, robot);
+        QCOMPARE(robot.takeLines(2).size(), 2);
+        QVERIFY(isMarkedExclusive(robot.device));
+
+        port.setPortOpen(false);
+        port.setPortOpen(true);
+        QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({closed, openedByThisTest()}));
+        // Whatever the robot does about the closing is done before it tells of it.
+        QVERIFY(isMarkedExclusive(robot.device));
+        port.setOutput("S");
+        QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList{"S Stop"});
+        QVERIFY(isMarkedExclusive(robot.device));
+        port.setPortOpen(false);
+        QCOMPARE(withoutTimes(robot.takeLines(1)), QStringList{closed});
+        QVERIFY(!isMarkedExclusive(robot.device));
+    }
+
+    // A shell loop that opens and closes the device as fast as it can, beside a process with
+    // many descriptors: the robot keeps up, tells the next opening, and ends on SIGTERM at once.
+    void shouldWeatherAStormOfOpeningsAndEndOnSigterm_data() {
+        QTest::addColumn<bool>("windowed");
+        QTest::newRow("headless") << false;
+        QTest::newRow("windowed") << true;
+    }
+    void shouldWeatherAStormOfOpeningsAndEndOnSigterm() {
+        QFETCH(bool, windowed);
+        const DescriptorHolder busy(19'000);
+        QProcessEnvironment environment = testing::environmentWithoutDisplay();
+        if (windowed)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        RobotProcess robot(windowed ? QStringList() : QStringList{QStringLiteral("--headless")},
+                           environment);
+        QVERIFY(robot.waitUntilReady());
+
+        QProcess storm;
+        testing::startChild(
+            storm, QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec timeout 2 sh -c 'while :; do : > %1; done'").arg(robot.device)});
+        QVERIFY(storm.waitForFinished(10'000));
+        if (!windowed) {
+            // The news of the storm, until it is told, within a bound.
+            for (QDeadlineTimer told(lineTimeout);
+                 !told.hasExpired() && !robot.takeLines(1, 300ms).isEmpty();) {
+            }
+            SerialPort port;
+            openRobotPort(port, robot);
+            port.setOutput("F");
+            const QStringList told = withoutTimes(robot.takeLines(3));
+            QVERIFY2(told.endsWith("F Forward"), qPrintable(told.join('|')));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::kill(static_cast<pid_t>(robot.process.processId()), SIGTERM), 0);
+        QVERIFY(robot.process.waitForFinished(10'000));
+        qInfo("ended %lld ms after SIGTERM", clock.elapsed());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(robot.process.exitStatus(), QProcess::NormalExit);
     }
 
     // A panel killed while the port is open cannot clear the exclusive flag it set, and since the

@@ -98,7 +98,9 @@ PtyEndpoint::PtyEndpoint(QObject* parent)
     settling_.setInterval(settlingMilliseconds);
     connect(&settling_, &QTimer::timeout, this, &PtyEndpoint::catchUp);
 
-    connect(users_, &DeviceUsers::closed, this, [slave] { ::ioctl(slave, TIOCNXCL); });
+    // Only when nobody holds the device: a panel that closed and opened again at once holds it
+    // with its own flag, which must stay so that no second writer gets in.
+    connect(users_, &DeviceUsers::released, this, [slave] { ::ioctl(slave, TIOCNXCL); });
     notifier_ = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &PtyEndpoint::readAvailable);
 }

@@ -26,7 +26,8 @@ class DeviceUsers;
 //   open, the device lets the panel close and reopen it any number of times. Holding it open
 //   also keeps the exclusive flag (TIOCEXCL) that serial programs set when they open a port and
 //   clear when they close it: one that was killed leaves it set, and then only root could open
-//   the port. So the flag is cleared when the last other user of the device has gone.
+//   the port. So the flag is cleared when the last other user of the device has gone, and
+//   never while anyone holds it.
 // - Bytes are read as they arrive, never polled. The master is in packet mode and the line has
 //   EXTPROC set, so each change of the line settings wakes it too: the settings are reported
 //   as soon as the other side sets them, once a short settling time has passed (opening a serial

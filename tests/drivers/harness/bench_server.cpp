@@ -6,6 +6,7 @@
 #include "support/private_runtime.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace tessadrive::drivers {
 
@@ -115,9 +116,12 @@ QByteArray BenchServer::modemLines(Chip chip) const {
 }
 
 // Each byte that reached the far end, with the frame it went out in, or "garbled" when the
-// chip's frame changed while it was on the wire. The 16550 sends what was written to it one
-// character after the other at its speed, as a real one does; QEMU hands the bytes on at once,
-// so the wire's timing is the trace's. The FT232's bytes are judged as they arrive.
+// chip's frame changed while it was on the wire. A real 16550 sends what was written to it one
+// character after the other at its speed; QEMU's hands the bytes on at once and takes the next
+// ones at once too, so the wire is timed here from the trace, as a real chip would send, and a
+// byte written while a real chip's FIFO and shift register would have been full is "unpaced":
+// no real driver writes it then, so how it would have gone out is not known. The FT232's bytes
+// are judged as they arrive.
 QByteArray BenchServer::received(Chip chip) {
     const QList<Arrival> arrivals = (chip == Chip::Ftdi ? ftdi_ : uart_).take(300, 3000);
     trace_.update();
@@ -137,7 +141,8 @@ QByteArray BenchServer::received(Chip chip) {
         if (events[index].kind == ChipEvent::Kind::Byte)
             written << &events[index];
     }
-    qint64 wireFree = 0;
+    constexpr qsizetype heldByTheChip = 16 + 1;
+    QList<qint64> ends;
     for (const Arrival& arrival : arrivals) {
         const qsizetype index = uartBytesMatched_++;
         if (index >= written.size() || written[index]->byte != arrival.byte) {
@@ -146,9 +151,15 @@ QByteArray BenchServer::received(Chip chip) {
         }
         const ChipEvent& write = *written[index];
         const Frame frame = write.after.frame;
-        const qint64 start = std::max(write.at, wireFree);
+        const qint64 start = std::max(write.at, ends.isEmpty() ? 0 : ends.back());
         const qint64 end = start + qint64{bitsPerCharacter(frame)} * 1'000'000 / frame.baud;
-        wireFree = end;
+        const auto pending =
+            std::ranges::count_if(ends, [&](qint64 sent) { return sent > write.at; });
+        ends << end;
+        if (pending >= heldByTheChip) {
+            answer << hex(arrival.byte) + "@unpaced";
+            continue;
+        }
         bool garbled = false;
         for (const ChipEvent& event : events) {
             if (event.kind == ChipEvent::Kind::Frame && event.at > start && event.at < end &&
