@@ -40,7 +40,7 @@ int PortNumbering::numberOf(const QString& link) const {
 ResolvedPort PortNumbering::resolve(int number) const {
     const std::optional<NumberedPort> numbered = port(number);
     if (!numbered)
-        throw Failure(noSuchPortSentence(number));
+        throw Failure((described_ ? *this : scan()).noSuchPortSentence(number));
     return resolved(*numbered);
 }
 
@@ -48,7 +48,7 @@ QString PortNumbering::listText() const {
     QStringList entries;
     for (const NumberedPort& port : ports_.first(std::min(ports_.size(), listedAtMost)))
         entries.append(entryText(port));
-    const QString listed = entries.join(QStringLiteral(", "));
+    QString listed = entries.join(QStringLiteral(", "));
     const auto unlisted = static_cast<int>(std::max<qsizetype>(ports_.size() - listedAtMost, 0));
     if (unlisted == 0)
         return listed;

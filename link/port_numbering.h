@@ -27,8 +27,13 @@ struct ResolvedPort {
 // names. Any other number is not a port.
 class PortNumbering {
 public:
-    // The ports of this computer as they are now.
-    static PortNumbering scan();
+    // What a scan asks the system about its serial ports besides their devices.
+    enum class Facts { Described, DevicesOnly };
+
+    // The ports of this computer as they are now. An Open needs only the devices: asking udev
+    // for each port's model would cost it a tenth of its time, and a sentence that lists the
+    // ports scans again for them.
+    static PortNumbering scan(Facts facts = Facts::Described);
 
     // The numbering of given system ports and virtual port links.
     static PortNumbering fromParts(QList<SystemPort> systemPorts,
@@ -70,6 +75,7 @@ private:
 
     QList<NumberedPort> ports_;
     QString virtualFolderNote_;
+    bool described_ = true;
 };
 
 // The device Windows opens for COMn; the \\.\ prefix makes COM10 and above work.
