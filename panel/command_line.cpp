@@ -35,7 +35,17 @@ QString helpText() {
             "\n"
             "Qt's own options, such as -platform, -style and -reverse, work as well.\n"
             "More in \"man tessadrive\".\n")
-            .arg(programName()));
+            .arg(programName()) +
+        QCoreApplication::translate(
+            "tessadrive::command_line",
+            "\n"
+            "Keys in the window:\n"
+            "  Alt+O   Open (Enter in the Port No. box as well)\n"
+            "  Alt+C   Close\n"
+            "  Alt+P   Go to the Port No. box, its number selected\n"
+            "While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, "
+            "Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen "
+            "readers.\n"));
 }
 
 QString portListText() {

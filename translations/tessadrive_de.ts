@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Ein anderes Programm als das Bedienfeld hat den Port geöffnet. Der Port ist %1, verknüpft als %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -321,6 +325,22 @@ Optionen:
 
 Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
 Mehr in „man tessadrive“.
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Tasten im Fenster:
+  Alt+O   Öffnen (ebenso Enter im Feld Port-Nr.)
+  Alt+C   Trennen
+  Alt+P   Zum Feld Port-Nr., die Nummer markiert
+Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vorwärts, Rückwärts, Links, Rechts und Stopp. Ziffern und der Ziffernblock fahren nie: Der Ziffernblock bleibt den Bildschirmlesern.
 </translation>
     </message>
 </context>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Recolocar</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Un programa distinto del panel tiene el puerto abierto. El puerto es %1, enlazado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -321,6 +325,22 @@ Opciones:
 
 Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
 Más en «man tessadrive».
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Teclas en la ventana:
+  Alt+O   Abrir (también Intro en la casilla Puerto)
+  Alt+C   Cerrar
+  Alt+P   Ir a la casilla Puerto, con su número seleccionado
+Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape envían Adelante, Atrás, Izquierda, Derecha y Parar. Las cifras y el teclado numérico nunca conducen: el teclado numérico queda para los lectores de pantalla.
 </translation>
     </message>
 </context>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Riposiziona</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Un programma diverso dal pannello ha aperto la porta. La porta è %1, collegata come %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -321,6 +325,22 @@ Opzioni:
 
 Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
 Altro in «man tessadrive».
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Tasti nella finestra:
+  Alt+O   Apri (anche Invio nella casella Porta)
+  Alt+C   Chiudi
+  Alt+P   Va alla casella Porta, con il numero selezionato
+Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, Indietro, Sinistra, Destra e Stop. Le cifre e il tastierino numerico non guidano mai: il tastierino è lasciato ai lettori di schermo.
 </translation>
     </message>
 </context>

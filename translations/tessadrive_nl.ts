@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Terugzetten</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Een ander programma dan het paneel heeft de poort geopend. De poort is %1, gekoppeld als %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -321,6 +325,22 @@ Opties:
 
 De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
 Meer in “man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Toetsen in het venster:
+  Alt+O   Openen (ook Enter in het vak Poortnr.)
+  Alt+C   Sluiten
+  Alt+P   Naar het vak Poortnr., met het nummer geselecteerd
+Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl rechts en Esc Vooruit, Achteruit, Links, Rechts en Stop. Cijfers en het numerieke toetsenblok rijden nooit: het toetsenblok is voor schermlezers.
 </translation>
     </message>
 </context>

@@ -289,6 +289,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Przywróć</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Port jest otwarty przez program inny niż panel. Port to %1, dowiązany jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -322,6 +326,22 @@ Opcje:
 
 Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
 Więcej w „man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Klawisze w oknie:
+  Alt+O   Otwórz (także Enter w polu Port)
+  Alt+C   Zamknij
+  Alt+P   Przejdź do pola Port z zaznaczonym numerem
+Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wstecz, W lewo, W prawo i Stop. Cyfry i klawiatura numeryczna nigdy nie sterują jazdą: klawiatura numeryczna należy do czytników ekranu.
 </translation>
     </message>
 </context>
@@ -399,7 +419,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Warning: the line is set to %1; a real robot reads 9600 8N1 and would see garbage.</source>
-        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot odczytuje 9600 8N1 i odebrałby same śmieci.</translation>
+        <translation>Uwaga: linia jest ustawiona na %1; prawdziwy robot pracuje z ustawieniami 9600 8N1 i odbierałby same śmieci.</translation>
     </message>
     <message>
         <source>Line set to %1</source>
@@ -564,7 +584,7 @@ Więcej w „man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) cannot be used: its link leads through a folder you may not enter. Point the link at a device you may use, or ask the computer&apos;s administrator for access to that folder.</source>
-        <translation>Port %1 (%2) nie może zostać użyty: jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
+        <translation>Nie można użyć portu %1 (%2): jego dowiązanie prowadzi przez folder, do którego nie masz uprawnień. Skieruj dowiązanie na urządzenie, którego możesz używać, albo poproś administratora komputera o dostęp do tego folderu.</translation>
     </message>
     <message>
         <source>Port %1 (%2) went away while it was open: the cable was unplugged or the program behind it ended. Connect it again, then click Close and Open.</source>

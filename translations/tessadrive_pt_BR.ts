@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Reposicionar</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Um programa que não é o painel está com a porta aberta. A porta é %1, vinculada como %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -321,6 +325,22 @@ Opções:
 
 As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
 Mais em “man tessadrive”.
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Teclas na janela:
+  Alt+O   Abrir (também Enter na caixa Porta)
+  Alt+C   Fechar
+  Alt+P   Ir para a caixa Porta, com o número selecionado
+Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Avançar, Recuar, Esquerda, Direita e Parar. Os dígitos e o teclado numérico nunca dirigem: o teclado numérico fica para os leitores de tela.
 </translation>
     </message>
 </context>
@@ -495,7 +515,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>A porta %1 (%2) sumiu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
+        <translation>A porta %1 (%2) desapareceu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
     </message>
     <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
@@ -503,7 +523,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>You may not open port %1 (%2): it is another user&apos;s terminal, not a serial port. Type the number of your robot&apos;s port instead.</source>
-        <translation>Você não tem permissão para abrir a porta %1 (%2): ela é o terminal de outro usuário, não uma porta serial. Digite no lugar dela o número da porta do seu robô.</translation>
+        <translation>Você não tem permissão para abrir a porta %1 (%2): ela é o terminal de outro usuário, não uma porta serial. Digite, em vez disso, o número da porta do seu robô.</translation>
     </message>
     <message>
         <source>You may not open port %1 (%2): ask the computer&apos;s administrator for access to the device.</source>
@@ -515,7 +535,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program (%3): close it, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por outro programa (%3): feche esse programa e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is locked by a program that has ended and left its lock file %3 behind: remove that file (&quot;sudo rm %3&quot;), then click Open again.</source>
@@ -523,7 +543,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program, or a lock file %3 was left behind by one that ended: close the other program or remove that file, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por outro programa, ou um programa que terminou deixou para trás o arquivo de bloqueio %3: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por outro programa, ou um programa que terminou deixou para trás o arquivo de bloqueio %3: feche o outro programa ou remova esse arquivo e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not there any more: connect the device again, then click Open.</source>
@@ -531,7 +551,7 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>Port %1 (%2) is in use by another program: close it, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por outro programa: feche esse programa e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por outro programa: feche esse programa e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) could not be opened: %3.</source>
@@ -726,15 +746,15 @@ Mais em “man tessadrive”.
     <name>tessadrive::runtime_folder</name>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is not a folder. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela não é uma pasta. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela não é uma pasta. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is a symbolic link, which anyone who made it can point elsewhere. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é um link simbólico, que quem o criou pode apontar para outro lugar. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é um link simbólico, que quem o criou pode apontar para outro lugar. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it belongs to another user. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela pertence a outro usuário. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela pertence a outro usuário. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: other users may use it. Make it private with &quot;chmod 700 %1&quot;.</source>
@@ -742,11 +762,11 @@ Mais em “man tessadrive”.
     </message>
     <message>
         <source>The runtime folder %1 is not used for virtual ports: it is the root of the file system. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é a raiz do sistema de arquivos. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>A pasta de execução %1 não é usada para portas virtuais: ela é a raiz do sistema de arquivos. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
     <message>
         <source>There is no runtime folder for virtual ports. Set XDG_RUNTIME_DIR to a folder of your own with mode 700.</source>
-        <translation>Não há pasta de execução para portas virtuais. Defina XDG_RUNTIME_DIR como uma pasta sua com modo 700.</translation>
+        <translation>Não há pasta de execução para portas virtuais. Defina XDG_RUNTIME_DIR como uma pasta sua com permissões 700.</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Вернуть на место</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Порт открыт программой, отличной от панели. Порт — %1, ссылка — %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -322,6 +326,22 @@ More in &quot;man tessadrive&quot;.
 
 Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
 Подробнее в «man tessadrive».
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Alt+O   Open (Enter in the Port No. box as well)
+  Alt+C   Close
+  Alt+P   Go to the Port No. box, its number selected
+While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
+</source>
+        <translation>
+Клавиши в окне:
+  Alt+O   Пуск (а также Enter в поле Порт)
+  Alt+C   Закрыть
+  Alt+P   Перейти в поле Порт, номер выделен
+Пока порт открыт, Вверх, Вниз, Влево, Вправо и Esc посылают Вперёд, Назад, Влево, Вправо и Стоп. Цифры и цифровая клавиатура никогда не управляют движением: цифровая клавиатура оставлена программам чтения с экрана.
 </translation>
     </message>
 </context>

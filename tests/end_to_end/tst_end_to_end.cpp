@@ -180,8 +180,11 @@ private slots:
     void shouldSendACommandForEveryPressHoweverQuick() {
         testing::PseudoTerminal line;
         openWithAccessKeys(line);
-        QVERIFY(xdotool_->keysAtOnce(QStringList(20, QStringLiteral("Up"))));
-        QCOMPARE(line.readExactly(20), QByteArray(20, 'F'));
+        // In rounds, since how many of them reach the program together varies.
+        for (int round = 0; round < 10; ++round) {
+            QVERIFY(xdotool_->keysAtOnce(QStringList(20, QStringLiteral("Up"))));
+            QCOMPARE(line.readExactly(20), QByteArray(20, 'F'));
+        }
         QVERIFY(xdotool_->keysAtOnce({"Escape", "Left", "Escape", "Right", "Escape"}));
         QCOMPARE(line.readExactly(5), QByteArray("SLSRS"));
         QCOMPARE(line.read(), QByteArray());

@@ -68,7 +68,8 @@ private slots:
 
         const QString help = QStringLiteral(
             R"(^Usage: tessadrive \[--list-ports \| --help \| --version\]\n\n(.+\n)+\n)"
-            R"(Options:\n  --list-ports .+\n  -h, --help .+\n  -v, --version .+\n\n(.+\n)+$)");
+            R"(Options:\n  --list-ports .+\n  -h, --help .+\n  -v, --version .+\n\n(.+\n)+\n)"
+            R"(Keys in the window:\n  Alt\+O .+\n  Alt\+C .+\n  Alt\+P .+\n(.+\n)+$)");
         const QString version =
             QStringLiteral("^tessadrive %1\n$").arg(QRegularExpression::escape(TESSADRIVE_VERSION));
         for (const Screen screen : {Screen::Offscreen, Screen::Absent}) {
