@@ -129,10 +129,11 @@
         <translation>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weiterer.</numerusform>
-            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weitere.</numerusform>
+            <numerusform>%1 und %Ln weiterer</numerusform>
+            <numerusform>%1 und %Ln weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     <message>
         <source>Serial ports: %1</source>
         <translation>Serielle Ports: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Serielle Ports: %1 und %Ln weiterer</numerusform>
-            <numerusform>Serielle Ports: %1 und %Ln weitere</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

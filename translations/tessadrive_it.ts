@@ -129,10 +129,11 @@
         <translation>Non esiste la porta %1. Le porte seriali di questo computer sono: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Non esiste la porta %1. Le porte seriali di questo computer sono: %2 e %Ln altra.</numerusform>
-            <numerusform>Non esiste la porta %1. Le porte seriali di questo computer sono: %2 e altre %Ln.</numerusform>
+            <numerusform>%1 e %Ln altra</numerusform>
+            <numerusform>%1 e altre %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
     <message>
         <source>Serial ports: %1</source>
         <translation>Porte seriali: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Porte seriali: %1 e %Ln altra</numerusform>
-            <numerusform>Porte seriali: %1 e altre %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

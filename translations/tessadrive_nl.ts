@@ -129,10 +129,11 @@
         <translation>Er is geen poort %1. De seriële poorten van deze computer zijn: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Er is geen poort %1. De seriële poorten van deze computer zijn: %2 en nog %Ln.</numerusform>
-            <numerusform>Er is geen poort %1. De seriële poorten van deze computer zijn: %2 en nog %Ln.</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     <message>
         <source>Serial ports: %1</source>
         <translation>Seriële poorten: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
-            <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

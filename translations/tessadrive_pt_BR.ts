@@ -129,10 +129,11 @@
         <translation>Não existe a porta %1. As portas seriais deste computador são: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
-            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     <message>
         <source>Serial ports: %1</source>
         <translation>Portas seriais: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
-            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>
