@@ -13,8 +13,8 @@ namespace tessadrive {
 // where the new text belongs, so screen readers drop them. What Orca does speak is a
 // notification that appears, and one inside a status bar without the word "notification". So
 // the notice is a status bar of no size, invisible and out of the focus chain, holding one
-// notification line that is told to appear afresh with each sentence. A new sentence cuts short the one
-// still being spoken, so quick presses never queue up.
+// notification line that is told to appear afresh with each sentence. A new sentence cuts short the
+// one still being spoken, so quick presses never queue up.
 class SpokenNotice : public QWidget {
     Q_OBJECT
 
