@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Replacer</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Un programme autre que le panneau a ouvert le port. Le port est %1, lié sous le nom %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>
@@ -332,11 +336,11 @@ Keys in the window:
 While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
 </source>
         <translation>
-Touches dans la fenêtre :
+Touches dans la fenêtre&#xa0;:
   Alt+O   Ouvrir (Entrée dans la case N° port aussi)
   Alt+C   Fermer
   Alt+P   Aller à la case N° port, son numéro sélectionné
-Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais : le pavé numérique est laissé aux lecteurs d’écran.
+Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais&#xa0;: le pavé numérique est laissé aux lecteurs d’écran.
 </translation>
     </message>
 </context>

@@ -197,7 +197,7 @@ private slots:
         // Known at the opening, before any byte.
         QTRY_COMPARE_WITH_TIMEOUT(label("lineSettings"),
                                   "Line: 9600 bit/s, 8 data bits, no parity, 1 stop bit", 5000);
-        QVERIFY2(label("portHint").startsWith("The panel has the port open."),
+        QVERIFY2(label("portHint").startsWith("A program other than the panel has the port open."),
                  qPrintable(label("portHint")));
         QCOMPARE(pathBreakingWidth("portHint"), 0);
         // This test opens the port itself, and the robot names it as its lock file does.
@@ -291,6 +291,64 @@ private slots:
     }
 
     // Its own figure, not the panel's, so that a desktop tells the two windows apart.
+    // The marker on the robot is an arrow, far longer along the heading than across it and
+    // reaching further ahead than behind, whichever way the robot turned.
+    void shouldDrawItsHeadingUnmistakably_data() {
+        QTest::addColumn<int>("turnMilliseconds");
+        QTest::newRow("at the start, heading north") << 0;
+        QTest::newRow("turned left by about an eighth") << 500;
+        QTest::newRow("turned left by about three eighths") << 1500;
+    }
+    void shouldDrawItsHeadingUnmistakably() {
+        QFETCH(int, turnMilliseconds);
+        RobotView floor;
+        floor.resize(800, 600);
+        if (turnMilliseconds > 0) {
+            floor.drive(DriveCommand::Left);
+            QTest::qWait(turnMilliseconds);
+            floor.drive(DriveCommand::Stop);
+        }
+        const double heading = floor.pose().heading;
+        const QImage image = floor.grab().toImage();
+
+        // The body's disc gives the centre; the marker's pixels, measured along the heading
+        // (upward on the screen is north) and across it.
+        const QRgb body = qRgb(0x3b, 0x5b, 0x8c);
+        const QRgb marker = qRgb(0xf2, 0xc1, 0x4e);
+        QRect disc;
+        QList<QPoint> arrow;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) & RGB_MASK;
+                if (pixel == (body & RGB_MASK))
+                    disc |= QRect(x, y, 1, 1);
+                else if (pixel == (marker & RGB_MASK))
+                    arrow.append(QPoint(x, y));
+            }
+        }
+        QVERIFY(disc.width() > 20 && !arrow.isEmpty());
+        const QPointF centre = QRectF(disc).center();
+        const QPointF ahead(std::cos(heading), -std::sin(heading));
+        const QPointF across(-ahead.y(), ahead.x());
+        double front = -1e9, back = 1e9, left = -1e9, right = 1e9;
+        for (const QPoint& point : arrow) {
+            const QPointF offset = QPointF(point) + QPointF(0.5, 0.5) - centre;
+            const double along = QPointF::dotProduct(offset, ahead);
+            const double side = QPointF::dotProduct(offset, across);
+            front = std::max(front, along);
+            back = std::min(back, along);
+            left = std::max(left, side);
+            right = std::min(right, side);
+        }
+        const QString measures = QStringLiteral("heading %1 rad: %2 ahead, %3 behind, %4 wide")
+                                     .arg(heading)
+                                     .arg(front)
+                                     .arg(-back)
+                                     .arg(left - right);
+        QVERIFY2(front - back >= 1.5 * (left - right), qPrintable(measures));
+        QVERIFY2(front >= 1.5 * -back, qPrintable(measures));
+    }
+
     void shouldShowItsOwnIcon_data() {
         QTest::addColumn<int>("size");
         for (const int size : {16, 32, 48, 64, 128, 256})

@@ -248,10 +248,14 @@ void RobotView::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(QColor(0x22, 0x22, 0x22));
     for (const double side : {-1.0, 1.0})
         painter.drawRoundedRect(QRectF(-0.055, side * 0.105 - 0.02, 0.11, 0.04), 0.01, 0.01);
+    // An arrow through the body, twice as long as it is wide, so that its heading shows at a
+    // glance in any direction; a triangle alone looked the same turned by a third.
     painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
-    painter.drawPolygon(QPolygonF{QPointF(0.13, 0), QPointF(0.04, -0.055), QPointF(0.04, 0.055)});
+    painter.drawPolygon(QPolygonF{QPointF(0.14, 0), QPointF(0.03, -0.065), QPointF(0.03, -0.022),
+                                  QPointF(-0.08, -0.022), QPointF(-0.08, 0.022),
+                                  QPointF(0.03, 0.022), QPointF(0.03, 0.065)});
     painter.setBrush(QColor(0xd0, 0xd6, 0xe0));
-    painter.drawEllipse(QPointF(-0.1, 0), 0.02, 0.02);
+    painter.drawEllipse(QPointF(-0.115, 0), 0.018, 0.018);
 }
 
 } // namespace tessadrive
