@@ -164,11 +164,22 @@ mkdir -p "$work/home" "$work/run"
 chown "$user:" "$work" "$work/home" "$work/run"
 chmod 700 "$work/run"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=$(cat "$work/display")
-[[ -n $display ]] && kill -0 "$xvfb" || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+# Two servers that start at once may take the same free display; the loser ends, and tries again.
+display=
+for _ in $(seq 5); do
+    : >"$work/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] || ! kill -0 "$xvfb" 2>/dev/null && break
+        sleep 0.1
+    done
+    display=$(cat "$work/display")
+    [[ -n $display ]] && kill -0 "$xvfb" 2>/dev/null && break
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
+    xvfb= display=
+done
+[[ -n $display ]] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 
 status=0
 setsid timeout --kill-after=10 150 setpriv --reuid="$user" --regid="$user" --clear-groups \
