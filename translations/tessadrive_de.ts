@@ -600,7 +600,7 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>Port %1 (%2) wird von einem Programm benutzt, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
+        <translation>Port %1 (%2) wird von einem Programm verwendet, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>

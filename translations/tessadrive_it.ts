@@ -600,7 +600,7 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>La porta %1 (%2) è in uso da parte di un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
+        <translation>La porta %1 (%2) è usata da un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>

@@ -600,7 +600,7 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
+        <translation>Poort %1 (%2) wordt gebruikt door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>

@@ -600,7 +600,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>

@@ -601,7 +601,7 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
