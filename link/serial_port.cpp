@@ -146,6 +146,8 @@ void SerialPort::setOutput(const QString& text) {
             port_->error() != QSerialPort::TimeoutError && lostBecause_.isEmpty())
             onError(port_->error());
     }
+    // Closing counts the chip's time from when the system took the bytes, not from the call.
+    lastWrite_.start();
     if (!lostBecause_.isEmpty()) {
         letGo();
         throw Failure(lostBecause_);
@@ -164,17 +166,23 @@ void SerialPort::waitUntilSent() {
     // arrive as garbage. So closing waits, boundedly, for what was written to leave.
     if (!lastWrite_.isValid())
         return;
+    // The chip's last characters leave after the driver's queue empties: from then, or from when
+    // the system took the last write if the queue was empty already.
+    QElapsedTimer chipFilled = lastWrite_;
 #ifdef Q_OS_UNIX
     const QDeadlineTimer deadline(writeTimeout);
     int queued = 0;
     while (::ioctl(static_cast<int>(port_->handle()), TIOCOUTQ, &queued) == 0 && queued > 0 &&
-           !deadline.hasExpired())
+           !deadline.hasExpired()) {
         QThread::msleep(1);
+        chipFilled.start();
+    }
 #endif
-    // The queue reads empty while the UART's own FIFO of up to 16 characters still sends.
-    constexpr qint64 fifoBits = qint64{16} * 10;
-    const qint64 fifoMicroseconds = fifoBits * 1'000'000 / settings_.baudRate;
-    const qint64 left = fifoMicroseconds - lastWrite_.nsecsElapsed() / 1000;
+    // The queue reads empty while a 16550 still sends its FIFO of up to 16 characters and the one
+    // in its shift register.
+    constexpr qint64 heldBits = qint64{16 + 1} * 10;
+    const qint64 heldMicroseconds = heldBits * 1'000'000 / settings_.baudRate;
+    const qint64 left = heldMicroseconds - chipFilled.nsecsElapsed() / 1000;
     if (left > 0)
         QThread::usleep(static_cast<unsigned long>(left));
 }

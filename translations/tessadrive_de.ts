@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Ein anderes Programm als das Bedienfeld hat den Port geöffnet. Der Port ist %1, verknüpft als %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Recolocar</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Un programa distinto del panel tiene el puerto abierto. El puerto es %1, enlazado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Replacer</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Un programme autre que le panneau a ouvert le port. Le port est %1, lié sous le nom %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Riposiziona</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Un programma diverso dal pannello ha aperto la porta. La porta è %1, collegata come %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Terugzetten</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Een ander programma dan het paneel heeft de poort geopend. De poort is %1, gekoppeld als %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -289,6 +289,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Przywróć</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Port jest otwarty przez program inny niż panel. Port to %1, dowiązany jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -288,6 +288,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Reposicionar</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Um programa que não é o painel está com a porta aberta. A porta é %1, vinculada como %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

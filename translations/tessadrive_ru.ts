@@ -289,6 +289,10 @@
         <source>&amp;Put back</source>
         <translation>&amp;Вернуть на место</translation>
     </message>
+    <message>
+        <source>A program other than the panel has the port open. The port is %1, linked as %2.</source>
+        <translation>Порт открыт программой, отличной от панели. Порт — %1, ссылка — %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessadrive::command_line</name>

@@ -28,6 +28,7 @@ VIAddVersionKey /LANG=0 "CompanyName" "The Tessadrive developers"
 VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 The Tessadrive developers"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tessadrive.exe"
@@ -49,6 +50,15 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 The Tessadrive deve
 
 Section
     SetShellVarContext current
+    ; The version installed before goes first, so that none of its files that this one lacks
+    ; stays behind where no uninstaller knows it.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} ${FileExists} "$0\uninstall.exe"
+        ExecWait '"$0\uninstall.exe" /S _?=$0'
+        Delete "$0\uninstall.exe"
+        RMDir "$0"
+    ${EndIf}
     SetOutPath "$INSTDIR"
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -188,6 +188,22 @@ private slots:
         QVERIFY(bench_.chip(QStringLiteral("uart")).startsWith("frame=1200,N,8,1"));
     }
 
+    // As much as the 16550 holds at once, its FIFO and the character being shifted out: the
+    // driver's queue reads empty as soon as the chip has taken them all.
+    void shouldLetWhatTheChipHoldsLeaveBeforeTheLineIsPutBack() {
+        QVERIFY(leaveLineAt(uartDevice, B1200, CS8));
+        SerialPort port;
+        openSystemPort(port, uartDevice);
+        bench_.mark();
+        const QString text = QStringLiteral("FLRBS").repeated(4).left(17);
+        port.setOutput(text);
+        port.setPortOpen(false);
+        QStringList expected;
+        for (const QChar letter : text)
+            expected << QString::number(letter.unicode(), 16) + QLatin1Char('@') + panelFrame;
+        QCOMPARE(bench_.received(QStringLiteral("uart")), expected);
+    }
+
     // The device node, its lock file and its minor number go with the plug only once the panel
     // lets go; the sentence waits for the next click.
     void shouldLetGoOfAPulledAdapterAndOpenItAgain() {

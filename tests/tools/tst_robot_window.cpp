@@ -197,7 +197,7 @@ private slots:
         // Known at the opening, before any byte.
         QTRY_COMPARE_WITH_TIMEOUT(label("lineSettings"),
                                   "Line: 9600 bit/s, 8 data bits, no parity, 1 stop bit", 5000);
-        QVERIFY2(label("portHint").startsWith("The panel has the port open."),
+        QVERIFY2(label("portHint").startsWith("A program other than the panel has the port open."),
                  qPrintable(label("portHint")));
         QCOMPARE(pathBreakingWidth("portHint"), 0);
         // This test opens the port itself, and the robot names it as its lock file does.

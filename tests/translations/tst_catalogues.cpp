@@ -281,6 +281,30 @@ private slots:
         QVERIFY2(split.isEmpty(), qPrintable(split.join(u'\n')));
     }
 
+    void shouldKeepNumbersWithTheirUnitsInTheAppStreamFiles_data() {
+        QTest::addColumn<QString>("path");
+        for (const QString& path : listed(TESSADRIVE_METAINFO_FILES))
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    }
+    // A software centre wraps these paragraphs as it likes: "9600 bit/s" and "1 stop bit" stay
+    // together in every language there too.
+    void shouldKeepNumbersWithTheirUnitsInTheAppStreamFiles() {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        static const QRegularExpression numberThenWord(QStringLiteral(R"(\d[ \t\n]+\p{L}+)"));
+        QStringList split;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::Characters)
+                continue;
+            for (const QRegularExpressionMatch& found : numberThenWord.globalMatch(xml.text()))
+                split << found.captured().simplified();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY2(split.isEmpty(), qPrintable(split.join(u'\n')));
+    }
+
     // Raising the first letter of a translated text is how a piece is put at a sentence's start:
     // the code of the translated programs never does it.
     void shouldRaiseNoFirstLetterOfATranslatedText() {

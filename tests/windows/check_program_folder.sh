@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows program's folder as the zip holds it: every DLL a program or plugin of it
 # loads, but Windows' own, is there; every DLL there is loaded; the two plugins Qt needs and Qt's
-# catalogues of the program's languages are there, and nothing else; all of it is stripped.
+# catalogues of the program's languages are there, and nothing else; all of it is stripped; and
+# tessadrive.exe carries the icon Explorer shows and the version of its Properties.
 # Usage: check_program_folder.sh ZIP LANGUAGE...
 # Ends with 77 (skipped) when the zip is missing, but in CI.
 set -euo pipefail
@@ -14,9 +15,15 @@ if [[ ! -f $zip ]]; then
     exit 77
 fi
 zip=$(realpath "$zip")
+version=$(basename "$zip" .zip)
+version=${version#tessadrive-}
+version=${version%-windows-x64}
 objdump=x86_64-w64-mingw32-objdump
-command -v "$objdump" >/dev/null ||
-    { echo "$objdump is missing: install it with \"scripts/install-dependencies test\"."; exit 1; }
+windres=x86_64-w64-mingw32-windres
+for tool in "$objdump" "$windres"; do
+    command -v "$tool" >/dev/null ||
+        { echo "$tool is missing: install it with \"scripts/install-dependencies test\"."; exit 1; }
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -57,6 +64,17 @@ for program in "${programs[@]}"; do
 done
 for library in "${libraries[@]}"; do
     [[ -n ${loaded[${library,,}]:-} ]] || fail "$library is there, but nothing loads it"
+done
+
+# The icon in the sizes Explorer picks from (256 is written 0), and the version.
+resources=$("$windres" -i tessadrive.exe -O rc 2>/dev/null) || fail "tessadrive.exe has no resources"
+for size in '16:\020\020' '32:\040\040' '48:\060\060' '256:\000\000'; do
+    grep -qF "\"${size#*:}\\000\\000\"" <<<"$resources" ||
+        fail "tessadrive.exe has no icon of ${size%%:*} pixels"
+done
+for value in FileVersion ProductVersion; do
+    grep -qF "VALUE \"$value\", \"$version\"" <<<"$resources" ||
+        fail "tessadrive.exe does not carry $value $version"
 done
 
 if [[ $failures -ne 0 ]]; then

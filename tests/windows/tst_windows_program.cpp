@@ -107,6 +107,31 @@ private:
         return copied && closed ? text : QString();
     }
 
+    // Where the installer puts the program for the prefix's one user, and what it puts there.
+    QString installedFolder() const {
+        const QString users = prefix_->driveC() + QStringLiteral("/users");
+        const QStringList homes = QDir(users)
+                                      .entryList({}, QDir::Dirs | QDir::NoDotAndDotDot)
+                                      .filter(QRegularExpression(QStringLiteral("^(?!Public$)")));
+        if (homes.size() != 1)
+            return {};
+        return users + u'/' + homes.first() + QStringLiteral("/AppData/Local/Programs/Tessadrive");
+    }
+    QStringList installedFiles() const {
+        QStringList files = filesUnder(QFileInfo(program_).absolutePath());
+        files << QStringLiteral("uninstall.exe");
+        files.sort();
+        return files;
+    }
+#define REQUIRE_INSTALLER()                                                                        \
+    REQUIRE_PART(!QStandardPaths::findExecutable(QStringLiteral("makensis")).isEmpty(),            \
+                 QStringLiteral("NSIS is missing: install it with "                                \
+                                "\"scripts/install-dependencies test\""));                         \
+    REQUIRE_PART(QFileInfo::exists(installer),                                                     \
+                 QStringLiteral("The installer %1 is missing: \"scripts/package\" makes it, as "   \
+                                "\"scripts/test\" does")                                           \
+                     .arg(installer))
+
     QTemporaryDir templateDir_;
     QString template_;
     QString program_;
@@ -260,31 +285,49 @@ private slots:
         QCOMPARE(seven.readExactly(1), QByteArray("S"));
     }
 
+    // An installer of an earlier version, made here from the program's folder with a file that
+    // the real one does not have.
+    void shouldReplaceAnEarlierVersionWithNothingOfItLeft() {
+        REQUIRE_INSTALLER();
+        const QString earlier = templateDir_.filePath(QStringLiteral("earlier"));
+        QVERIFY(QProcess::execute(
+                    QStringLiteral("cp"),
+                    {QStringLiteral("-r"), QFileInfo(program_).absolutePath(), earlier}) == 0);
+        QFile leftover(earlier + QStringLiteral("/platforms/qearlier.dll"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        const QString earlierInstaller = templateDir_.filePath(QStringLiteral("earlier-setup.exe"));
+        QProcess make;
+        make.setProcessChannelMode(QProcess::MergedChannels);
+        make.start(QStringLiteral(TESSADRIVE_MAKE_INSTALLER),
+                   {earlier, QStringLiteral("0.0.9"), QStringLiteral(TESSADRIVE_ICO_FILE),
+                    earlierInstaller});
+        QVERIFY(make.waitForFinished(120000));
+        QVERIFY2(make.exitCode() == 0, make.readAll().constData());
+
+        QVERIFY(prefix_->runToTheEnd(earlierInstaller, {QStringLiteral("/S")}, 120s));
+        const QString installed = installedFolder();
+        QVERIFY(QFileInfo::exists(installed + QStringLiteral("/platforms/qearlier.dll")));
+        QVERIFY(prefix_->runToTheEnd(installer, {QStringLiteral("/S")}, 120s));
+        QCOMPARE(filesUnder(installed), installedFiles());
+        QFile registry(prefix_->folder() + QStringLiteral("/user.reg"));
+        QVERIFY(registry.open(QIODevice::ReadOnly));
+        const QByteArray settings = registry.readAll();
+        QVERIFY(settings.contains("\"DisplayVersion\"=\"" TESSADRIVE_VERSION "\""));
+        QVERIFY(!settings.contains("\"DisplayVersion\"=\"0.0.9\""));
+    }
+
     void shouldInstallDriveAndUninstallLeavingNothing() {
-        REQUIRE_PART(!QStandardPaths::findExecutable(QStringLiteral("makensis")).isEmpty(),
-                     QStringLiteral("NSIS is missing: install it with "
-                                    "\"scripts/install-dependencies test\""));
-        REQUIRE_PART(QFileInfo::exists(installer),
-                     QStringLiteral("The installer %1 is missing: \"scripts/package\" makes it, "
-                                    "as \"scripts/test\" does")
-                         .arg(installer));
+        REQUIRE_INSTALLER();
         const QString users = prefix_->driveC() + QStringLiteral("/users");
         const QStringList before = filesUnder(users);
 
         QVERIFY(prefix_->runToTheEnd(installer, {QStringLiteral("/S")}, 120s));
-        const QStringList home = QDir(users)
-                                     .entryList({}, QDir::Dirs | QDir::NoDotAndDotDot)
-                                     .filter(QRegularExpression(QStringLiteral("^(?!Public$)")));
-        QCOMPARE(home.size(), 1);
-        const QString local = users + u'/' + home.first() + QStringLiteral("/AppData");
-        const QString installed = local + QStringLiteral("/Local/Programs/Tessadrive");
-        QStringList expected = filesUnder(QFileInfo(program_).absolutePath());
-        expected << QStringLiteral("uninstall.exe");
-        expected.sort();
-        QCOMPARE(filesUnder(installed), expected);
+        const QString installed = installedFolder();
+        QCOMPARE(filesUnder(installed), installedFiles());
         const QString shortcut =
-            local + QStringLiteral("/Roaming/Microsoft/Windows/Start Menu/Programs/"
-                                   "Tessadrive.lnk");
+            installed + QStringLiteral("/../../../Roaming/Microsoft/Windows/Start Menu/Programs/"
+                                       "Tessadrive.lnk");
         QVERIFY2(QFileInfo::exists(shortcut), qPrintable(shortcut));
         QFile registry(prefix_->folder() + QStringLiteral("/user.reg"));
         const QByteArray key =

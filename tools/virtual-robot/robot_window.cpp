@@ -150,9 +150,12 @@ void RobotWindow::showPort() {
     setWindowTitle(tr("Tessadrive virtual robot – port %1").arg(number));
     portNumber_->setText(tr("Port %1").arg(number));
     if (line_.isOpenElsewhere())
-        portHint_->setText(
-            withUnbrokenPaths(tr("The panel has the port open. The port is %1, linked as %2.")
-                                  .arg(link_.device(), link_.name())));
+        portHint_->setText(withUnbrokenPaths(
+            (opener_.kind == PortOpener::Kind::Panel
+                 ? tr("The panel has the port open. The port is %1, linked as %2.")
+                 : tr("A program other than the panel has the port open. The port is %1, linked "
+                      "as %2."))
+                .arg(link_.device(), link_.name())));
     else
         portHint_->setText(
             withUnbrokenPaths(tr("Type %1 into the Port No. box of the panel and click Open. The "
