@@ -129,10 +129,11 @@
         <translation>Il n’y a pas de port %1. Les ports série de cet ordinateur sont&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Il n’y a pas de port %1. Les ports série de cet ordinateur sont&#xa0;: %2, et %Ln autre.</numerusform>
-            <numerusform>Il n’y a pas de port %1. Les ports série de cet ordinateur sont&#xa0;: %2, et %Ln autres.</numerusform>
+            <numerusform>%1, et %Ln autre</numerusform>
+            <numerusform>%1, et %Ln autres</numerusform>
         </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avance
     <message>
         <source>Serial ports: %1</source>
         <translation>Ports série&#xa0;: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Ports série&#xa0;: %1, et %Ln autre</numerusform>
-            <numerusform>Ports série&#xa0;: %1, et %Ln autres</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>
