@@ -40,7 +40,7 @@ int PortNumbering::numberOf(const QString& link) const {
 ResolvedPort PortNumbering::resolve(int number) const {
     const std::optional<NumberedPort> numbered = port(number);
     if (!numbered)
-        throw Failure(noSuchPortSentence(number));
+        throw Failure((described_ ? *this : scan()).noSuchPortSentence(number));
     return resolved(*numbered);
 }
 
@@ -48,34 +48,26 @@ QString PortNumbering::listText() const {
     QStringList entries;
     for (const NumberedPort& port : ports_.first(std::min(ports_.size(), listedAtMost)))
         entries.append(entryText(port));
-    return entries.join(QStringLiteral(", "));
-}
-
-int PortNumbering::unlistedCount() const {
-    return static_cast<int>(std::max<qsizetype>(ports_.size() - listedAtMost, 0));
+    QString listed = entries.join(QStringLiteral(", "));
+    const auto unlisted = static_cast<int>(std::max<qsizetype>(ports_.size() - listedAtMost, 0));
+    if (unlisted == 0)
+        return listed;
+    //: The first ports of a long list (%1), then how many more there are.
+    return QCoreApplication::translate("tessadrive::PortNumbering", "%1, and %Ln more", nullptr,
+                                       unlisted)
+        .arg(listed);
 }
 
 QString PortNumbering::noSuchPortSentence(int number) const {
-    QString sentence;
-    if (ports_.isEmpty()) {
-        sentence =
-            QCoreApplication::translate("tessadrive::PortNumbering",
-                                        "There is no port %1: this computer has no serial port.")
-                .arg(number);
-    } else if (unlistedCount() == 0) {
-        sentence =
-            QCoreApplication::translate("tessadrive::PortNumbering",
-                                        "There is no port %1. The serial ports on this computer "
-                                        "are: %2.")
-                .arg(number)
-                .arg(listText());
-    } else {
-        sentence = QCoreApplication::translate("tessadrive::PortNumbering",
-                                               "There is no port %1. The serial ports on this "
-                                               "computer are: %2, and %Ln more.",
-                                               nullptr, unlistedCount())
-                       .arg(QString::number(number), listText());
-    }
+    QString sentence =
+        ports_.isEmpty()
+            ? QCoreApplication::translate("tessadrive::PortNumbering",
+                                          "There is no port %1: this computer has no serial port.")
+                  .arg(number)
+            : QCoreApplication::translate("tessadrive::PortNumbering",
+                                          "There is no port %1. The serial ports on this computer "
+                                          "are: %2.")
+                  .arg(QString::number(number), listText());
     if (!virtualFolderNote_.isEmpty())
         sentence += QLatin1Char(' ') + virtualFolderNote_;
     return sentence;

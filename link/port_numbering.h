@@ -27,8 +27,13 @@ struct ResolvedPort {
 // names. Any other number is not a port.
 class PortNumbering {
 public:
-    // The ports of this computer as they are now.
-    static PortNumbering scan();
+    // What a scan asks the system about its serial ports besides their devices.
+    enum class Facts { Described, DevicesOnly };
+
+    // The ports of this computer as they are now. An Open needs only the devices: asking udev
+    // for each port's model would cost it a tenth of its time, and a sentence that lists the
+    // ports scans again for them.
+    static PortNumbering scan(Facts facts = Facts::Described);
 
     // The numbering of given system ports and virtual port links.
     static PortNumbering fromParts(QList<SystemPort> systemPorts,
@@ -57,11 +62,9 @@ public:
     // "There is no port 4. The serial ports on this computer are: 1 /dev/ttyUSB0 (...)."
     QString noSuchPortSentence(int number) const;
 
-    // "1 /dev/ttyUSB0 (FT232R USB UART), 2 ..." or empty: the first screenful of ports, the
-    // list every text that offers the ports to choose from shows.
+    // "1 /dev/ttyUSB0 (FT232R USB UART), 2 ..." or empty: the first screenful of ports and how
+    // many more there are, the list every text that offers the ports to choose from shows.
     QString listText() const;
-    // How many ports there are past those listText() names.
-    int unlistedCount() const;
 
     // Why the virtual ports folder was not used, or empty.
     const QString& virtualFolderNote() const { return virtualFolderNote_; }
@@ -72,6 +75,7 @@ private:
 
     QList<NumberedPort> ports_;
     QString virtualFolderNote_;
+    bool described_ = true;
 };
 
 // The device Windows opens for COMn; the \\.\ prefix makes COM10 and above work.

@@ -12,10 +12,15 @@
 
 namespace tessadrive {
 
-PortNumbering PortNumbering::scan() {
+PortNumbering PortNumbering::scan(Facts facts) {
 #ifdef Q_OS_LINUX
-    QList<SystemPort> systemPorts = linuxSystemPorts();
+    const bool described = facts == Facts::Described;
+    QList<SystemPort> systemPorts = linuxSystemPorts(
+        QStringLiteral("/sys"), described ? DescribePort() : [](dev_t, SystemPort&) {});
 #else
+    // Qt's enumeration describes every port anyway.
+    const bool described = true;
+    Q_UNUSED(facts);
     QList<SystemPort> systemPorts;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         // Each macOS port appears twice; only the call-out device opens without carrier.
@@ -26,7 +31,10 @@ PortNumbering PortNumbering::scan() {
     const QString folder = virtualPortsFolder();
     const VirtualPortsScan virtualPorts =
         folder.isEmpty() ? VirtualPortsScan{{}, runtimeFolderRefusal()} : scanVirtualPorts(folder);
-    return fromParts(std::move(systemPorts), virtualPorts.ports, virtualPorts.ignoredBecause);
+    PortNumbering numbering =
+        fromParts(std::move(systemPorts), virtualPorts.ports, virtualPorts.ignoredBecause);
+    numbering.described_ = described;
+    return numbering;
 }
 
 PortNumbering PortNumbering::fromParts(QList<SystemPort> systemPorts,

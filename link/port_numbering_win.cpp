@@ -27,7 +27,7 @@ NumberedPort comPort(int number, SystemPort port = {}) {
 
 } // namespace
 
-PortNumbering PortNumbering::scan() {
+PortNumbering PortNumbering::scan(Facts /*facts*/) {
     QList<SystemPort> systemPorts;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         systemPorts.append(systemPortOf(info, info.portName()));

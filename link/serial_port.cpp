@@ -66,7 +66,7 @@ void SerialPort::open() {
     if (open_)
         throw Failure(port_failures::alreadyOpen(commPort_, shownName_));
 
-    const PortNumbering numbering = PortNumbering::scan();
+    const PortNumbering numbering = PortNumbering::scan(PortNumbering::Facts::DevicesOnly);
     const ResolvedPort resolved = numbering.resolve(commPort_);
     const QString& shown = resolved.shownName;
 

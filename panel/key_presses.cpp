@@ -1,6 +1,6 @@
 #include "key_presses.h"
 
-#include "held_key_reporting.h"
+#include "window_system_keys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,11 +32,14 @@ KeyPresses::KeyPresses(QObject* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { down_.clear(); });
 }
 
-bool KeyPresses::isForScreenReader(const QKeyEvent& press) const {
-    if (press.modifiers().testFlag(Qt::KeypadModifier))
+bool KeyPresses::isForScreenReader(const QKeyEvent& press) {
+    if (press.modifiers().testFlag(Qt::KeypadModifier) || isScreenReaderModifier(press.key()))
         return true;
-    return std::ranges::any_of(down_, isScreenReaderModifier) &&
-           !isScreenReaderModifier(press.key());
+    // Its modifier's release may have gone to the screen reader alone: ask whether it is held.
+    down_.removeIf([](const auto& key) {
+        return isScreenReaderModifier(key.key()) && !keyIsDown(key.value());
+    });
+    return std::ranges::any_of(down_.keys(), isScreenReaderModifier);
 }
 
 bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
@@ -49,13 +52,17 @@ bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
         // A press reaches the shortcuts as a ShortcutOverride first; accepting it hands the key
         // on as an ordinary press.
         auto* press = static_cast<QKeyEvent*>(event);
-        pressIsNew_ =
-            !down_.contains(press->key()) && (repeatsWithoutReleases_ || !press->isAutoRepeat());
-        down_.insert(press->key());
         if (isForScreenReader(*press)) {
+            // Its release may never come here: only the screen reader's modifier is kept.
+            if (isScreenReaderModifier(press->key()))
+                down_.insert(press->key(), press->nativeScanCode());
+            pressIsNew_ = false;
             press->accept();
             return true;
         }
+        pressIsNew_ =
+            !down_.contains(press->key()) && (repeatsWithoutReleases_ || !press->isAutoRepeat());
+        down_.insert(press->key(), press->nativeScanCode());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
-#include <QSet>
 
 class QKeyEvent;
 
@@ -32,10 +32,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isForScreenReader(const QKeyEvent& press) const;
+    bool isForScreenReader(const QKeyEvent& press);
 
     const bool repeatsWithoutReleases_;
-    QSet<int> down_; // keys pressed and not yet released
+    QHash<int, quint32> down_; // keys pressed and not yet released, with their native scan codes
     bool pressIsNew_ = true;
 };
 

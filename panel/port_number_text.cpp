@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
 #include <limits>
 
 namespace tessadrive {
@@ -41,7 +42,9 @@ qint16 toPortNumber(const QString& text) {
     const bool negative = number[0] == u'-';
     if (negative || number[0] == u'+')
         ++at;
-    if (at == number.size())
+    const QStringView digits = QStringView(number).sliced(at);
+    if (digits.isEmpty() ||
+        !std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
         throw Failure(
             QCoreApplication::translate("tessadrive::port_number_text",
                                         "%1 is not a port number: type a whole number, such as 4.")
@@ -50,15 +53,8 @@ qint16 toPortNumber(const QString& text) {
     // Counts past the range stop early, so any number of digits is safe.
     constexpr qint64 beyondRange = qint64{std::numeric_limits<qint16>::max()} + 2;
     qint64 magnitude = 0;
-    for (; at < number.size(); ++at) {
-        const QChar c = number[at];
-        if (c < u'0' || c > u'9')
-            throw Failure(QCoreApplication::translate(
-                              "tessadrive::port_number_text",
-                              "%1 is not a port number: type a whole number, such as 4.")
-                              .arg(quoted(text)));
+    for (const QChar c : digits)
         magnitude = std::min(magnitude * 10 + (c.unicode() - u'0'), beyondRange);
-    }
     const qint64 value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
         throw Failure(

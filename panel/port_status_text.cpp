@@ -14,11 +14,7 @@ QString portListText() {
     if (numbering.ports().isEmpty())
         return QCoreApplication::translate("tessadrive::port_status",
                                            "This computer has no serial port.");
-    if (numbering.unlistedCount() == 0)
-        return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1")
-            .arg(numbering.listText());
-    return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1, and %Ln more",
-                                       nullptr, numbering.unlistedCount())
+    return QCoreApplication::translate("tessadrive::port_status", "Serial ports: %1")
         .arg(numbering.listText());
 }
 

@@ -129,10 +129,11 @@
         <translation>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weiterer.</numerusform>
-            <numerusform>Es gibt keinen Port %1. Die seriellen Ports dieses Computers sind: %2 und %Ln weitere.</numerusform>
+            <numerusform>%1 und %Ln weiterer</numerusform>
+            <numerusform>%1 und %Ln weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -599,7 +600,7 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>Port %1 (%2) wird von einem Programm benutzt, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
+        <translation>Port %1 (%2) wird von einem Programm verwendet, das Sie nicht sehen können, wahrscheinlich dem eines anderen Benutzers: Bitten Sie diesen Benutzer oder den Administrator des Computers, es zu schließen, und klicken Sie dann erneut auf „Öffnen“.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -666,13 +667,6 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     <message>
         <source>Serial ports: %1</source>
         <translation>Serielle Ports: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Serielle Ports: %1 und %Ln weiterer</numerusform>
-            <numerusform>Serielle Ports: %1 und %Ln weitere</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

@@ -129,10 +129,11 @@
         <translation>No existe el puerto %1. Los puertos serie de este equipo son: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>No existe el puerto %1. Los puertos serie de este equipo son: %2 y %Ln más.</numerusform>
-            <numerusform>No existe el puerto %1. Los puertos serie de este equipo son: %2 y %Ln más.</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
         </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape env
     <message>
         <source>Serial ports: %1</source>
         <translation>Puertos serie: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Puertos serie: %1 y %Ln más</numerusform>
-            <numerusform>Puertos serie: %1 y %Ln más</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

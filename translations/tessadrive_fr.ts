@@ -129,10 +129,11 @@
         <translation>Il n’y a pas de port %1. Les ports série de cet ordinateur sont&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Il n’y a pas de port %1. Les ports série de cet ordinateur sont&#xa0;: %2, et %Ln autre.</numerusform>
-            <numerusform>Il n’y a pas de port %1. Les ports série de cet ordinateur sont&#xa0;: %2, et %Ln autres.</numerusform>
+            <numerusform>%1, et %Ln autre</numerusform>
+            <numerusform>%1, et %Ln autres</numerusform>
         </translation>
     </message>
 </context>
@@ -336,11 +337,11 @@ Keys in the window:
 While the port is open, Up, Down, Left, Right and Escape send Forward, Backward, Left, Right and Stop. Digits and the keypad never drive: the keypad is left to screen readers.
 </source>
         <translation>
-Touches dans la fenêtre :
+Touches dans la fenêtre&#xa0;:
   Alt+O   Ouvrir (Entrée dans la case N° port aussi)
   Alt+C   Fermer
   Alt+P   Aller à la case N° port, son numéro sélectionné
-Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais : le pavé numérique est laissé aux lecteurs d’écran.
+Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais&#xa0;: le pavé numérique est laissé aux lecteurs d’écran.
 </translation>
     </message>
 </context>
@@ -666,13 +667,6 @@ Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avance
     <message>
         <source>Serial ports: %1</source>
         <translation>Ports série&#xa0;: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Ports série&#xa0;: %1, et %Ln autre</numerusform>
-            <numerusform>Ports série&#xa0;: %1, et %Ln autres</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

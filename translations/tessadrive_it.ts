@@ -129,10 +129,11 @@
         <translation>Non esiste la porta %1. Le porte seriali di questo computer sono: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Non esiste la porta %1. Le porte seriali di questo computer sono: %2 e %Ln altra.</numerusform>
-            <numerusform>Non esiste la porta %1. Le porte seriali di questo computer sono: %2 e altre %Ln.</numerusform>
+            <numerusform>%1 e %Ln altra</numerusform>
+            <numerusform>%1 e altre %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -599,7 +600,7 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>La porta %1 (%2) è in uso da parte di un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
+        <translation>La porta %1 (%2) è usata da un programma che non puoi vedere, probabilmente di un altro utente: chiedi a quell’utente o all’amministratore del computer di chiuderlo, poi fai di nuovo clic su «Apri».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -666,13 +667,6 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
     <message>
         <source>Serial ports: %1</source>
         <translation>Porte seriali: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Porte seriali: %1 e %Ln altra</numerusform>
-            <numerusform>Porte seriali: %1 e altre %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

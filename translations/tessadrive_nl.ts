@@ -129,10 +129,11 @@
         <translation>Er is geen poort %1. De seriële poorten van deze computer zijn: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Er is geen poort %1. De seriële poorten van deze computer zijn: %2 en nog %Ln.</numerusform>
-            <numerusform>Er is geen poort %1. De seriële poorten van deze computer zijn: %2 en nog %Ln.</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -599,7 +600,7 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>Poort %1 (%2) is in gebruik door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
+        <translation>Poort %1 (%2) wordt gebruikt door een programma dat u niet kunt zien, waarschijnlijk van een andere gebruiker: vraag die gebruiker of de beheerder van de computer het te sluiten en klik dan opnieuw op “Openen”.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -666,13 +667,6 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     <message>
         <source>Serial ports: %1</source>
         <translation>Seriële poorten: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
-            <numerusform>Seriële poorten: %1 en nog %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

@@ -129,11 +129,12 @@
         <translation>Nie ma portu %1. Porty szeregowe tego komputera to: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Nie ma portu %1. Porty szeregowe tego komputera to: %2 i %Ln inny.</numerusform>
-            <numerusform>Nie ma portu %1. Porty szeregowe tego komputera to: %2 i %Ln inne.</numerusform>
-            <numerusform>Nie ma portu %1. Porty szeregowe tego komputera to: %2 i %Ln innych.</numerusform>
+            <numerusform>%1 i %Ln inny</numerusform>
+            <numerusform>%1 i %Ln inne</numerusform>
+            <numerusform>%1 i %Ln innych</numerusform>
         </translation>
     </message>
 </context>
@@ -667,14 +668,6 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
     <message>
         <source>Serial ports: %1</source>
         <translation>Porty szeregowe: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Porty szeregowe: %1 i %Ln inny</numerusform>
-            <numerusform>Porty szeregowe: %1 i %Ln inne</numerusform>
-            <numerusform>Porty szeregowe: %1 i %Ln innych</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

@@ -129,10 +129,11 @@
         <translation>Não existe a porta %1. As portas seriais deste computador são: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
-            <numerusform>Não existe a porta %1. As portas seriais deste computador são: %2 e mais %Ln.</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -599,7 +600,7 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>A porta %1 (%2) está em uso por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
+        <translation>A porta %1 (%2) está sendo usada por um programa que você não pode ver, provavelmente de outro usuário: peça a esse usuário ou ao administrador do computador que o feche e clique em “Abrir” novamente.</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -666,13 +667,6 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     <message>
         <source>Serial ports: %1</source>
         <translation>Portas seriais: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
-            <numerusform>Portas seriais: %1 e mais %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

@@ -129,11 +129,12 @@
         <translation>Порта %1 нет. Последовательные порты этого компьютера: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>There is no port %1. The serial ports on this computer are: %2, and %Ln more.</source>
+        <source>%1, and %Ln more</source>
+        <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>Порта %1 нет. Последовательные порты этого компьютера: %2 и ещё %Ln.</numerusform>
-            <numerusform>Порта %1 нет. Последовательные порты этого компьютера: %2 и ещё %Ln.</numerusform>
-            <numerusform>Порта %1 нет. Последовательные порты этого компьютера: %2 и ещё %Ln.</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -600,7 +601,7 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     </message>
     <message>
         <source>Port %1 (%2) is in use by a program you cannot see, most likely another user&apos;s: ask that user or the computer&apos;s administrator to close it, then click Open again.</source>
-        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Открыть».</translation>
+        <translation>Порт %1 (%2) занят программой, которую вы не видите, скорее всего, программой другого пользователя: попросите этого пользователя или администратора компьютера закрыть её, затем снова нажмите «Пуск».</translation>
     </message>
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
@@ -667,14 +668,6 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     <message>
         <source>Serial ports: %1</source>
         <translation>Последовательные порты: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Serial ports: %1, and %Ln more</source>
-        <translation>
-            <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
-            <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
-            <numerusform>Последовательные порты: %1 и ещё %Ln</numerusform>
-        </translation>
     </message>
     <message>
         <source>virtual %1</source>

@@ -175,6 +175,23 @@ private slots:
         QCOMPARE(panel_->state(), QProcess::Running);
     }
 
+    // Orca's modifier is held for its own keys, and its release may go to Orca alone (here a
+    // grab takes it, as a screen reader's does): then the driving keys drive again at once.
+    void shouldDriveAgainOnceTheScreenReadersModifierIsLetGo() {
+        testing::PseudoTerminal line;
+        openWithAccessKeys(line);
+        QVERIFY(xdotool_->key("Tab")); // to Close
+        QVERIFY(xdotool_->keyDown("Insert"));
+        QVERIFY(xdotool_->key("Up"));
+        QVERIFY(x_->grabKeyboard());
+        const bool letGo = xdotool_->keyUp("Insert");
+        x_->releaseKeyboard();
+        QVERIFY(letGo);
+        QCOMPARE(line.read(), QByteArray());
+        QVERIFY(xdotool_->key("Up"));
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+
     // Presses as the X server reports them: each press after its release is one, however
     // close they come, as scripted input and remote desktops send them.
     void shouldSendACommandForEveryPressHoweverQuick() {

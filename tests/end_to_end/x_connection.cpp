@@ -58,6 +58,22 @@ bool XConnection::askToClose(XWindow window) {
     return sent != 0;
 }
 
+bool XConnection::grabKeyboard() {
+    if (!display_)
+        return false;
+    const int grabbed = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
+                                      GrabModeAsync, CurrentTime);
+    XSync(display_, False);
+    return grabbed == GrabSuccess;
+}
+
+void XConnection::releaseKeyboard() {
+    if (!display_)
+        return;
+    XUngrabKeyboard(display_, CurrentTime);
+    XSync(display_, False);
+}
+
 XConnection::SizeLimits XConnection::sizeLimits(XWindow window) {
     SizeLimits limits;
     XSizeHints hints{};

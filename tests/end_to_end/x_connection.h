@@ -27,6 +27,11 @@ public:
     // (WM_DELETE_WINDOW); the program decides what happens.
     bool askToClose(XWindow window);
 
+    // Takes the whole keyboard, as a screen reader does for the keys it keeps, and gives it back:
+    // keys pressed or let go meanwhile reach no window.
+    bool grabKeyboard();
+    void releaseKeyboard();
+
     struct SizeLimits {
         std::optional<QSize> minimum;
         std::optional<QSize> maximum;

@@ -87,6 +87,14 @@ bool Xdotool::keysAtOnce(const QStringList& keys) const {
         .has_value();
 }
 
+bool Xdotool::keyDown(const QString& key) const {
+    return run({QStringLiteral("keydown"), key}).has_value();
+}
+
+bool Xdotool::keyUp(const QString& key) const {
+    return run({QStringLiteral("keyup"), key}).has_value();
+}
+
 bool Xdotool::hold(const QString& key, std::chrono::milliseconds duration) const {
     const QString seconds = QString::number(static_cast<double>(duration.count()) / 1000.0);
     return run({QStringLiteral("keydown"), key, QStringLiteral("sleep"), seconds,

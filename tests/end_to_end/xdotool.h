@@ -37,6 +37,10 @@ public:
     // Presses and releases each of `keys` in turn with no pause, as scripted input does.
     bool keysAtOnce(const QStringList& keys) const;
 
+    // Presses a key, or lets it go, alone.
+    bool keyDown(const QString& key) const;
+    bool keyUp(const QString& key) const;
+
     // Holds a key down for `duration`, long enough for the server's auto-repeat, then lets go.
     bool hold(const QString& key, std::chrono::milliseconds duration) const;
 

@@ -184,6 +184,19 @@ private slots:
         QCOMPARE(line.readExactly(1), QByteArray("F"));
     }
 
+    // A screen reader may consume the release of a key it took: the key drives at its next press.
+    void shouldDriveWithAKeyWhoseReleaseTheScreenReaderTook() {
+        testing::PseudoTerminal line;
+        panel_->openPortOf(line);
+        panel_->button(2)->setFocus(Qt::TabFocusReason);
+        keyDown(Qt::Key_Insert);
+        keyDown(Qt::Key_Up);
+        keyUp(Qt::Key_Insert);
+        QCOMPARE(line.read(), QByteArray());
+        press(Qt::Key_Up);
+        QCOMPARE(line.readExactly(1), QByteArray("F"));
+    }
+
     void shouldReportAFailedSendOfAKeyAsOfAClick() {
         auto line = std::make_unique<testing::PseudoTerminal>();
         panel_->openPortOf(*line);

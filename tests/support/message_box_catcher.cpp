@@ -3,20 +3,36 @@
 #include "line_breaks.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 namespace tessadrive::testing {
 
 MessageBoxCatcher::MessageBoxCatcher() {
-    connect(&poll_, &QTimer::timeout, this, &MessageBoxCatcher::closeOpenBox);
-    poll_.start(5);
+    qApp->installEventFilter(this);
 }
 
-void MessageBoxCatcher::closeOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+MessageBoxCatcher::~MessageBoxCatcher() {
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxCatcher::eventFilter(QObject* watched, QEvent* event) {
+    // Taken once the box has laid itself out and its own event loop runs, as the user sees it.
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            QMetaObject::invokeMethod(
+                this, [this, shown = QPointer<QMessageBox>(box)] { closeBox(shown); },
+                Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MessageBoxCatcher::closeBox(QMessageBox* box) {
     if (!box || !box->isVisible())
         return;
     titles.append(box->windowTitle());

@@ -2,17 +2,23 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
+
+class QMessageBox;
 
 namespace tessadrive::testing {
 
 // Watches for the modal message boxes the window brings up, records their title and text and
-// closes them, so that a test can go on and look at what the user was told.
+// closes them, so that a test can go on and look at what the user was told. Each box is taken as
+// soon as it shows, not by polling.
 class MessageBoxCatcher : public QObject {
     Q_OBJECT
 
 public:
     MessageBoxCatcher();
+    ~MessageBoxCatcher() override;
+
+    MessageBoxCatcher(const MessageBoxCatcher&) = delete;
+    MessageBoxCatcher& operator=(const MessageBoxCatcher&) = delete;
 
     QStringList titles;
     // As the user reads and copies them, without the joiners that hold paths together.
@@ -26,10 +32,11 @@ public:
     QList<bool> plainText;
     QList<bool> fitsScreen;
 
-private:
-    void closeOpenBox();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer poll_;
+private:
+    void closeBox(QMessageBox* box);
 };
 
 } // namespace tessadrive::testing

@@ -281,6 +281,42 @@ private slots:
         QVERIFY2(split.isEmpty(), qPrintable(split.join(u'\n')));
     }
 
+    void shouldNameEachControlByItsCaption_data() { shouldTranslateEveryTextOfTheCode_data(); }
+    // "click Open", "the Port No. box", "send Stop": the translation names the control as its
+    // caption reads in that language, also after a caption changed to fit its control.
+    void shouldNameEachControlByItsCaption() {
+        QFETCH(QString, language);
+        const QString shipped =
+            QStringLiteral(TESSADRIVE_TRANSLATIONS_DIR "/tessadrive_%1.ts").arg(language);
+        const QList<Message> messages = messagesOf(shipped);
+        const QStringList controls{QStringLiteral("Open"),    QStringLiteral("Close"),
+                                   QStringLiteral("Forward"), QStringLiteral("Backward"),
+                                   QStringLiteral("Left"),    QStringLiteral("Right"),
+                                   QStringLiteral("Stop"),    QStringLiteral("Port No.")};
+        QMap<QString, QString> captions;
+        for (const Message& message : messages) {
+            if (message.context == u"tessadrive::Form1" && controls.contains(message.source))
+                captions.insert(message.source, message.translation);
+        }
+        QCOMPARE(captions.size(), controls.size());
+        QStringList misnamed;
+        for (const Message& message : messages) {
+            // The captions themselves, and the drive commands, which are named like them.
+            if (captions.value(message.source) == message.translation ||
+                message.context == u"tessadrive::drive_command")
+                continue;
+            for (auto caption = captions.cbegin(); caption != captions.cend(); ++caption) {
+                const QRegularExpression named(QStringLiteral("(?<![\\w-])%1(?!\\w)")
+                                                   .arg(QRegularExpression::escape(caption.key())));
+                if (named.match(message.source).hasMatch() &&
+                    !message.translation.contains(caption.value()))
+                    misnamed << described(message) +
+                                    QStringLiteral(" does not say \"%1\"").arg(caption.value());
+            }
+        }
+        QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(u'\n')));
+    }
+
     void shouldKeepNumbersWithTheirUnitsInTheAppStreamFiles_data() {
         QTest::addColumn<QString>("path");
         for (const QString& path : listed(TESSADRIVE_METAINFO_FILES))
