@@ -4,6 +4,7 @@
 #include "link/virtual_ports.h"
 #include "support/private_runtime.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,30 +164,45 @@ private slots:
     }
 
     // Its links decide where the panel writes, so nobody else may have placed them.
+    // The folder above counts as much: whoever may write there may swap the ports folder.
     void shouldIgnoreAFolderOthersMayWriteTo_data() {
+        QTest::addColumn<bool>("parent");
         QTest::addColumn<bool>("anotherUsers");
+        QTest::addColumn<int>("added"); // permissions given besides the owner's
         QTest::addColumn<QString>("why");
-        QTest::newRow("writable by others") << false << "other users may write to it";
-        QTest::newRow("another user's") << true << "it belongs to another user";
+        const int others = QFile::WriteOther | QFile::ExeOther;
+        const int group = QFile::WriteGroup | QFile::ExeGroup;
+        QTest::newRow("writable by others")
+            << false << false << others << "other users may write to it";
+        QTest::newRow("writable by its group")
+            << false << false << group << "other users may write to it";
+        QTest::newRow("another user's") << false << true << 0 << "it belongs to another user";
+        QTest::newRow("its folder writable by its group")
+            << true << false << group << "other users may write to it";
+        QTest::newRow("its folder another user's")
+            << true << true << 0 << "it belongs to another user";
     }
     void shouldIgnoreAFolderOthersMayWriteTo() {
+        QFETCH(bool, parent);
         QFETCH(bool, anotherUsers);
+        QFETCH(int, added);
         QFETCH(QString, why);
         if (anotherUsers && ::geteuid() != 0)
             QSKIP("only root can give a folder to another user");
         testing::PrivateRuntime runtime;
         runtime.linkPort("robot", "/dev/null");
+        const QString folder =
+            parent ? QFileInfo(runtime.portsFolder()).absolutePath() : runtime.portsFolder();
         if (anotherUsers) {
             constexpr uid_t nobody = 65534;
-            QCOMPARE(::lchown(QFile::encodeName(runtime.portsFolder()).constData(), nobody, nobody),
-                     0);
-        } else {
-            QFile::setPermissions(runtime.portsFolder(), QFile::permissions(runtime.portsFolder()) |
-                                                             QFile::WriteOther | QFile::ExeOther);
+            QCOMPARE(::lchown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
         }
+        QFile::setPermissions(folder,
+                              QFile::permissions(folder) | QFile::Permissions::fromInt(added));
         const VirtualPortsScan scan = scanVirtualPorts(runtime.portsFolder());
         QVERIFY(scan.ports.isEmpty());
-        QVERIFY2(scan.ignoredBecause.contains(why), qPrintable(scan.ignoredBecause));
+        QVERIFY2(scan.ignoredBecause.contains(why) && scan.ignoredBecause.contains(folder + ' '),
+                 qPrintable(scan.ignoredBecause));
         QVERIFY(PortNumbering::fromParts({}, scan.ports, scan.ignoredBecause)
                     .noSuchPortSentence(1)
                     .endsWith(scan.ignoredBecause));

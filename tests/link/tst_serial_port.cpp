@@ -217,6 +217,27 @@ private slots:
         QCOMPARE(line.readExactly(1), QByteArray("F"));
     }
 
+    // A character is one byte up to U+00FF, and anything past it is refused whole: nothing of
+    // the text goes out.
+    void shouldSendEachCharacterAsOneByteOrNothing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("U+00FF") << QString(QChar(0xFF)) << QByteArray("\xff");
+        QTest::newRow("U+0100") << QString(QChar(0x100)) << QByteArray();
+        QTest::newRow("a letter, then U+20AC") << "F" + QString(QChar(0x20AC)) << QByteArray();
+    }
+    void shouldSendEachCharacterAsOneByteOrNothing() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, sent);
+        testing::PseudoTerminal line;
+        SerialPort port;
+        openOn(port, "robot", line);
+        const QString failure = failureOf([&] { port.setOutput(text); });
+        QCOMPARE(failure.contains("cannot be sent as one byte"), sent.isEmpty());
+        port.setOutput("S");
+        QCOMPARE(line.readExactly(sent.size() + 1), sent + "S");
+    }
+
     // A pseudo-terminal takes any data bits and parity without complaint and keeps 8N: what a
     // driver that cannot do a setting does. The port must not open on settings it does not keep.
     void shouldRefuseSettingsTheDeviceDoesNotKeep_data() {

@@ -82,6 +82,10 @@ private slots:
             row("-h") << QStringList{"-h"} << shown << 0 << help << QString();
             row("--version") << QStringList{"--version"} << shown << 0 << version << QString();
             row("-v") << QStringList{"-v"} << shown << 0 << version << QString();
+            row("help with the port list")
+                << QStringList{"--list-ports", "--help"} << shown << 0 << help << QString();
+            row("help before the port list")
+                << QStringList{"--help", "--list-ports"} << shown << 0 << help << QString();
             row("help before an option of Qt")
                 << QStringList{"-style", "Fusion", "--help"} << shown << 0 << help << QString();
             row("an unknown option")
