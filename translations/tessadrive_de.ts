@@ -341,7 +341,7 @@ Tasten im Fenster:
   Alt+O   Öffnen (ebenso Enter im Feld Port-Nr.)
   Alt+C   Trennen
   Alt+P   Zum Feld Port-Nr., die Nummer markiert
-Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vorwärts, Rückwärts, Links, Rechts und Stopp. Ziffern und der Ziffernblock fahren nie: Der Ziffernblock bleibt den Bildschirmlesern.
+Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vorwärts, Rückwärts, Links, Rechts und Stopp. Ziffern und Ziffernblock steuern den Roboter nie: Der Ziffernblock bleibt den Bildschirmlesern vorbehalten.
 </translation>
     </message>
 </context>

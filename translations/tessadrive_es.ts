@@ -341,7 +341,7 @@ Teclas en la ventana:
   Alt+O   Abrir (también Intro en la casilla Puerto)
   Alt+C   Cerrar
   Alt+P   Ir a la casilla Puerto, con su número seleccionado
-Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape envían Adelante, Atrás, Izquierda, Derecha y Parar. Las cifras y el teclado numérico nunca conducen: el teclado numérico queda para los lectores de pantalla.
+Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape envían Adelante, Atrás, Izquierda, Derecha y Parar. Los dígitos y el teclado numérico nunca mueven el robot: el teclado numérico queda reservado a los lectores de pantalla.
 </translation>
     </message>
 </context>

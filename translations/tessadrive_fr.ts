@@ -341,7 +341,7 @@ Touches dans la fenêtre&#xa0;:
   Alt+O   Ouvrir (Entrée dans la case N° port aussi)
   Alt+C   Fermer
   Alt+P   Aller à la case N° port, son numéro sélectionné
-Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne conduisent jamais&#xa0;: le pavé numérique est laissé aux lecteurs d’écran.
+Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avancer, Reculer, Gauche, Droite et Arrêt. Les chiffres et le pavé numérique ne pilotent jamais le robot&#xa0;: le pavé numérique est laissé aux lecteurs d’écran.
 </translation>
     </message>
 </context>

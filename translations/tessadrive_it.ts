@@ -341,7 +341,7 @@ Tasti nella finestra:
   Alt+O   Apri (anche Invio nella casella Porta)
   Alt+C   Chiudi
   Alt+P   Va alla casella Porta, con il numero selezionato
-Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, Indietro, Sinistra, Destra e Stop. Le cifre e il tastierino numerico non guidano mai: il tastierino è lasciato ai lettori di schermo.
+Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, Indietro, Sinistra, Destra e Stop. Le cifre e il tastierino numerico non muovono mai il robot: il tastierino è lasciato ai lettori di schermo.
 </translation>
     </message>
 </context>

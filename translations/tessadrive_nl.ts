@@ -341,7 +341,7 @@ Toetsen in het venster:
   Alt+O   Openen (ook Enter in het vak Poortnr.)
   Alt+C   Sluiten
   Alt+P   Naar het vak Poortnr., met het nummer geselecteerd
-Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl rechts en Esc Vooruit, Achteruit, Links, Rechts en Stop. Cijfers en het numerieke toetsenblok rijden nooit: het toetsenblok is voor schermlezers.
+Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl rechts en Esc Vooruit, Achteruit, Links, Rechts en Stop. Cijfers en het numerieke toetsenblok besturen de robot nooit: het toetsenblok is voor schermlezers.
 </translation>
     </message>
 </context>

@@ -341,7 +341,7 @@ Teclas na janela:
   Alt+O   Abrir (também Enter na caixa Porta)
   Alt+C   Fechar
   Alt+P   Ir para a caixa Porta, com o número selecionado
-Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Avançar, Recuar, Esquerda, Direita e Parar. Os dígitos e o teclado numérico nunca dirigem: o teclado numérico fica para os leitores de tela.
+Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Avançar, Recuar, Esquerda, Direita e Parar. Os dígitos e o teclado numérico nunca movem o robô: o teclado numérico fica para os leitores de tela.
 </translation>
     </message>
 </context>

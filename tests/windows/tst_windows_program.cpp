@@ -63,8 +63,10 @@ private:
         if (!panel.waitForStarted(5000))
             return 0;
         testing::XWindow window = 0;
-        if (!QTest::qWaitFor([&] { return (window = panelWindow()) != 0; }, 60000))
+        if (!QTest::qWaitFor([&] { return (window = panelWindow()) != 0; }, 60000)) {
+            qWarning("Wine said: %s", panel.readAllStandardError().constData());
             return 0;
+        }
         known_ << window;
         return window;
     }

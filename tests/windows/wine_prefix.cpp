@@ -23,7 +23,8 @@ QProcessEnvironment wineEnvironment(const QString& prefix, const QString& displa
     }
     environment.insert(QStringLiteral("WINEPREFIX"), prefix);
     environment.insert(QStringLiteral("WINEARCH"), QStringLiteral("win64"));
-    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    // Quiet but for a DLL that a program lacks, which says why it did not start.
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all,err+module"));
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("DISPLAY"), display);
