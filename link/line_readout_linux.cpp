@@ -1,16 +1,13 @@
 #include "line_readout.h"
+#include "posix/line_termios.h"
 
-// termios2 carries the speed as a number, also for speeds without a B constant; its header
-// cannot be included together with <termios.h>, so this file uses it alone.
-#include <asm/termbits.h>
-#include <limits>
-#include <sys/ioctl.h>
+#include <termios.h>
 
 namespace tessadrive {
 
 namespace {
 
-QSerialPort::DataBits dataBitsOf(tcflag_t flags) {
+QSerialPort::DataBits dataBitsOf(unsigned flags) {
     switch (flags & CSIZE) {
     case CS5:
         return QSerialPort::Data5;
@@ -24,7 +21,7 @@ QSerialPort::DataBits dataBitsOf(tcflag_t flags) {
     return QSerialPort::Data8;
 }
 
-QSerialPort::Parity parityOf(tcflag_t flags) {
+QSerialPort::Parity parityOf(unsigned flags) {
     if (!(flags & PARENB))
         return QSerialPort::NoParity;
     if (flags & CMSPAR)
@@ -32,7 +29,7 @@ QSerialPort::Parity parityOf(tcflag_t flags) {
     return (flags & PARODD) ? QSerialPort::OddParity : QSerialPort::EvenParity;
 }
 
-QSerialPort::StopBits stopBitsOf(tcflag_t flags) {
+QSerialPort::StopBits stopBitsOf(unsigned flags) {
     // With five data bits the second stop bit is half as long.
     if (!(flags & CSTOPB))
         return QSerialPort::OneStop;
@@ -42,14 +39,14 @@ QSerialPort::StopBits stopBitsOf(tcflag_t flags) {
 } // namespace
 
 std::optional<LineSettings> readLineSettings(PortHandle handle) {
-    termios2 line{};
-    if (::ioctl(handle, TCGETS2, &line) != 0)
+    const std::optional<LineTermios> line = readLineTermios(handle);
+    if (!line)
         return std::nullopt;
     LineSettings settings;
-    settings.baudRate = line.c_ospeed;
-    settings.dataBits = dataBitsOf(line.c_cflag);
-    settings.parity = parityOf(line.c_cflag);
-    settings.stopBits = stopBitsOf(line.c_cflag);
+    settings.baudRate = static_cast<quint32>(line->outputSpeed);
+    settings.dataBits = dataBitsOf(line->controlFlags);
+    settings.parity = parityOf(line->controlFlags);
+    settings.stopBits = stopBitsOf(line->controlFlags);
     return settings;
 }
 

@@ -2,9 +2,9 @@
 #include "link/failure.h"
 #include "link/serial_port.h"
 #include "posix/file_descriptor.h"
+#include "posix/line_termios.h"
 #include "support/child_process.h"
 #include "support/foreign_runtime.h"
-#include "support/line_speed.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/pseudo_terminal.h"
@@ -501,7 +501,7 @@ private slots:
             ::open(QFile::encodeName(robot.device).constData(), O_RDWR | O_NOCTTY));
         QVERIFY(plain.isValid());
         QCOMPARE(robot.takeLines(1).size(), 1);
-        QVERIFY(testing::setLineSpeed(plain.get(), 4'000'000'000U));
+        QVERIFY(setLineSpeed(plain.get(), 4'000'000'000U));
         QCOMPARE(withoutTimes(robot.takeLines(1)),
                  QStringList{"Warning: the line is set to 4000000000 bit/s, 8 data bits, no "
                              "parity, 1 stop bit; a real robot reads 9600 8N1 and would see "

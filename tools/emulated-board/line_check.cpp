@@ -1,11 +1,10 @@
 #include "line_check.h"
 
-// termios2 carries the speed as a number, also for speeds without a B constant; its header
-// cannot be included together with <termios.h>, so this file uses it alone.
+#include "posix/line_termios.h"
+
 #include <array>
-#include <asm/termbits.h>
 #include <cmath>
-#include <sys/ioctl.h>
+#include <termios.h>
 #include <utility>
 
 namespace tessadrive::emulated {
@@ -16,7 +15,7 @@ namespace {
 // byte slip into the neighbouring ones.
 constexpr double speedTolerance = 0.02;
 
-std::string processingFlags(const termios2& line) {
+std::string processingFlags(const LineTermios& line) {
     // What cfmakeraw() clears, less flow control (its own fault) and the character size and
     // parity, which a pseudo-terminal forces.
     constexpr std::array<std::pair<tcflag_t, const char*>, 7> input{{{IGNBRK, "IGNBRK"},
@@ -38,13 +37,13 @@ std::string processingFlags(const termios2& line) {
         flags += name;
     };
     for (const auto& [flag, name] : input) {
-        if (line.c_iflag & flag)
+        if (line.inputFlags & flag)
             add(name);
     }
-    if (line.c_oflag & OPOST)
+    if (line.outputFlags & OPOST)
         add("OPOST");
     for (const auto& [flag, name] : local) {
-        if (line.c_lflag & flag)
+        if (line.localFlags & flag)
             add(name);
     }
     return flags;
@@ -70,16 +69,16 @@ std::string speedText(double speed) {
 } // namespace
 
 std::optional<LineState> readLineState(int fd) {
-    termios2 line{};
-    if (::ioctl(fd, TCGETS2, &line) != 0)
+    const std::optional<LineTermios> line = readLineTermios(fd);
+    if (!line)
         return std::nullopt;
     LineState state;
-    state.sendSpeed = line.c_ospeed;
-    state.receiveSpeed = line.c_ispeed;
-    state.twoStopBits = (line.c_cflag & CSTOPB) != 0;
-    state.hardwareFlowControl = (line.c_cflag & CRTSCTS) != 0;
-    state.softwareFlowControl = (line.c_iflag & (IXON | IXOFF | IXANY)) != 0;
-    state.notRaw = processingFlags(line);
+    state.sendSpeed = line->outputSpeed;
+    state.receiveSpeed = line->inputSpeed;
+    state.twoStopBits = (line->controlFlags & CSTOPB) != 0;
+    state.hardwareFlowControl = (line->controlFlags & CRTSCTS) != 0;
+    state.softwareFlowControl = (line->inputFlags & (IXON | IXOFF | IXANY)) != 0;
+    state.notRaw = processingFlags(*line);
     return state;
 }
 
