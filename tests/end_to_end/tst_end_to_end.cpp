@@ -187,9 +187,10 @@ private slots:
         const bool letGo = xdotool_->keyUp("Insert");
         x_->releaseKeyboard();
         QVERIFY(letGo);
-        QCOMPARE(line.read(), QByteArray());
+        // Stop follows as a marker: an Up that slipped through, however late, comes before it.
         QVERIFY(xdotool_->key("Up"));
-        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QVERIFY(xdotool_->key("Escape"));
+        QCOMPARE(line.readExactly(2), QByteArray("FS"));
     }
 
     // Presses as the X server reports them: each press after its release is one, however
