@@ -6,6 +6,8 @@
 #include "error_report.h"
 #include "form1_accessible.h"
 #include "heading_label.h"
+#include "port_status_text.h"
+#include "spoken_notice/spoken_notice.h"
 #include "window_icon/application_icon.h"
 
 #include <QKeySequence>
@@ -94,11 +96,15 @@ void Form1::createControls() {
 }
 
 void Form1::connectEvents() {
-    // A failed send can leave the port unusable, which the box's description then says.
-    const auto deliver = [this](void (Form1::*handler)()) {
-        return [this, handler] {
-            runReported(this, [this, handler] { (this->*handler)(); });
+    // What a press did is spoken when it succeeded: the focus alone often stays where it was
+    // (Alt+O from the box). A failure speaks through its report instead. A failed send can leave
+    // the port unusable, which the box's description then says.
+    const auto deliver = [this](DriveButton* button, void (Form1::*handler)()) {
+        return [this, button, handler] {
+            const bool sent = runReported(this, [this, handler] { (this->*handler)(); });
             describePort();
+            if (sent)
+                notice_->say(button->text());
         };
     };
     // Open may block for seconds (a Bluetooth link connects first): the busy cursor shows it, and
@@ -114,16 +120,20 @@ void Form1::connectEvents() {
             Text1->selectAll();
         }
         describePort();
+        if (opened)
+            notice_->say(port_status::openedSentence(MSComm1));
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        runReported(this, [this] { Command2_Click(); });
+        const bool closed = runReported(this, [this] { Command2_Click(); });
         describePort();
+        if (closed)
+            notice_->say(port_status::closedSentence());
     });
-    connect(Command3, &DriveButton::clickStarted, this, deliver(&Form1::Command3_Click));
-    connect(Command4, &DriveButton::clickStarted, this, deliver(&Form1::Command4_Click));
-    connect(Command5, &DriveButton::clickStarted, this, deliver(&Form1::Command5_Click));
-    connect(Command6, &DriveButton::clickStarted, this, deliver(&Form1::Command6_Click));
-    connect(Command7, &DriveButton::clickStarted, this, deliver(&Form1::Command7_Click));
+    connect(Command3, &DriveButton::clickStarted, this, deliver(Command3, &Form1::Command3_Click));
+    connect(Command4, &DriveButton::clickStarted, this, deliver(Command4, &Form1::Command4_Click));
+    connect(Command5, &DriveButton::clickStarted, this, deliver(Command5, &Form1::Command5_Click));
+    connect(Command6, &DriveButton::clickStarted, this, deliver(Command6, &Form1::Command6_Click));
+    connect(Command7, &DriveButton::clickStarted, this, deliver(Command7, &Form1::Command7_Click));
 }
 
 } // namespace tessadrive

@@ -12,6 +12,7 @@ namespace tessadrive {
 
 class DriveButton;
 class HeadingLabel;
+class SpokenNotice;
 
 // The panel's one window. It holds no state of its own: which buttons are enabled is the panel's
 // state (Closed or Open), the box holds the port number, and the serial component the port.
@@ -51,7 +52,8 @@ private:
     DriveButton* Command5 = nullptr;
     DriveButton* Command6 = nullptr;
     DriveButton* Command7 = nullptr;
-    SerialPort MSComm1{this}; // a child, so that tests and tools can find its port
+    SpokenNotice* notice_ = nullptr; // what a screen reader hears of a press beyond the focus
+    SerialPort MSComm1{this};        // a child, so that tests and tools can find its port
 };
 
 } // namespace tessadrive

@@ -6,6 +6,7 @@
 #include "port_box_keys.h"
 #include "port_list_tooltip.h"
 #include "port_status_text.h"
+#include "spoken_notice/spoken_notice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ QString keysSentence(const QList<QKeySequence>& keys) {
 
 void Form1::makeAccessible() {
     setAccessibleDescription(tr("Drives a robot over a serial line."));
+    notice_ = new SpokenNotice(this);
     describePort();
     // A device that goes away between clicks is said at once, not at the next click.
     connect(&MSComm1, &SerialPort::lost, this, &Form1::describePort);
@@ -53,8 +55,7 @@ void Form1::makeAccessible() {
          {Qt::ALT | Qt::Key_O}},
         {Command2,
          this,
-         tr("Closes the serial port. It sends nothing: the robot keeps its last "
-            "command, so send Stop first."),
+         tr("Closes the port without stopping the robot: send Stop first."),
          {Qt::ALT | Qt::Key_C}},
         // Driving keys are taken only while the drive buttons are enabled. Neither digits (they
         // belong to the port number) nor the keypad (a screen reader's) drive.
@@ -103,12 +104,14 @@ void Form1::makeAccessible() {
 }
 
 void Form1::tellPortClosed() {
-    QWidget* focus = focusWidget() ? focusWidget() : this;
-    QToolTip::showText(
-        focus->mapToGlobal(focus->rect().bottomLeft()),
+    const QString sentence =
         tr("The port is closed: open it first with %1.")
-            .arg(QKeySequence(Qt::ALT | Qt::Key_O).toString(QKeySequence::NativeText)),
-        focus);
+            .arg(QKeySequence(Qt::ALT | Qt::Key_O).toString(QKeySequence::NativeText));
+    // Seen beside the focus and heard wherever it is; a screen reader does not read tooltips
+    // unless asked to.
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    QToolTip::showText(focus->mapToGlobal(focus->rect().bottomLeft()), sentence, focus);
+    notice_->say(sentence);
 }
 
 void Form1::describePort() {

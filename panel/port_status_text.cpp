@@ -19,9 +19,15 @@ QString portListText() {
 }
 
 QString spokenName(const NumberedPort& port) {
-    if (port.isVirtual)
-        return QCoreApplication::translate("tessadrive::port_status", "virtual %1")
-            .arg(QFileInfo(port.link).fileName());
+    if (port.isVirtual) {
+        // "virtual-robot" is said "virtual robot", "robot" "virtual robot" too.
+        QString name = QFileInfo(port.link).fileName();
+        name.replace(QLatin1Char('-'), QLatin1Char(' '))
+            .replace(QLatin1Char('_'), QLatin1Char(' '));
+        if (name.startsWith(QLatin1String("virtual"), Qt::CaseInsensitive))
+            return name;
+        return QCoreApplication::translate("tessadrive::port_status", "virtual %1").arg(name);
+    }
     // A path read aloud is a string of slashes; the kinds of Linux devices have names people use.
     static const QRegularExpression linuxDevice(
         QStringLiteral("^/dev/(ttyUSB|ttyACM|ttyS|rfcomm)(\\d+)$"));
@@ -42,17 +48,13 @@ QString spokenName(const NumberedPort& port) {
 
 QString boxDescription(const SerialPort& port) {
     if (port.deviceLost())
-        return QCoreApplication::translate(
-                   "tessadrive::port_status",
-                   "Number of the serial port; port %1 went away: connect it, then close "
-                   "and open it.")
+        return QCoreApplication::translate("tessadrive::port_status",
+                                           "Port %1 went away: connect it, then close and open it.")
             .arg(port.commPort());
     if (port.portOpen())
-        return QCoreApplication::translate("tessadrive::port_status",
-                                           "Number of the serial port; port %1 is open: %2.")
+        return QCoreApplication::translate("tessadrive::port_status", "Port %1 is open: %2.")
             .arg(QString::number(port.commPort()), spokenName(port.openedPort()));
-    return QCoreApplication::translate("tessadrive::port_status",
-                                       "Number of the serial port to open; no port is open.");
+    return QCoreApplication::translate("tessadrive::port_status", "Port to open; none is open.");
 }
 
 QString openedSentence(const SerialPort& port) {

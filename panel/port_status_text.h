@@ -19,7 +19,9 @@ QString portListText();
 // "virtual robot", "USB serial 0": the device behind a port, said aloud.
 QString spokenName(const NumberedPort& port);
 
-// The box's description, one sentence: what the box is for, and whether a port is open.
+// The box's description, one short sentence: what the box is for ("Port to open; none is
+// open."), or which port it opened and whether that still works. Its name, "Port No.", comes
+// before it, and Tab into the box is heard in under five seconds.
 QString boxDescription(const SerialPort& port);
 
 // "Port 2 open: virtual robot.", heard after Open.

@@ -47,10 +47,6 @@
         <translation>Öffnet den seriellen Port, dessen Nummer im Feld steht.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Schließt den seriellen Port. Es wird nichts gesendet: Der Roboter behält seinen letzten Befehl, senden Sie also zuerst „Stopp“.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Taste: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Der Port ist geschlossen: Öffnen Sie ihn zuerst mit %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Schließt den Port, ohne den Roboter anzuhalten: Senden Sie zuerst Stopp.</translation>
     </message>
 </context>
 <context>
@@ -689,24 +689,24 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
         <translation>serielle Schnittstelle %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer des seriellen Ports; Port %1 ist verschwunden: Schließen Sie ihn wieder an, trennen Sie ihn dann und öffnen Sie ihn erneut.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Nummer des seriellen Ports; Port %1 ist geöffnet: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Nummer des zu öffnenden seriellen Ports; kein Port ist geöffnet.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Port %1 geöffnet: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Port geschlossen.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Port %1 ist verschwunden: verbinden Sie ihn wieder, dann schließen und öffnen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Port %1 ist geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Port zum Öffnen; keiner ist geöffnet.</translation>
     </message>
 </context>
 <context>

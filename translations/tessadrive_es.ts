@@ -47,10 +47,6 @@
         <translation>Abre el puerto serie cuyo número está en el cuadro.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Cierra el puerto serie. No envía nada: el robot mantiene su última orden, así que envíe primero «Parar».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Tecla: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>El puerto está cerrado: ábralo primero con %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Cierra el puerto sin detener el robot: envíe primero Parar.</translation>
     </message>
 </context>
 <context>
@@ -689,24 +689,24 @@ Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape env
         <translation>línea serie %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Número del puerto serie; el puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Número del puerto serie; el puerto %1 está abierto: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Número del puerto serie que se abrirá; no hay ningún puerto abierto.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Puerto %1 abierto: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Puerto cerrado.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>El puerto %1 ha desaparecido: vuelva a conectarlo y después ciérrelo y ábralo.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>El puerto %1 está abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Puerto que se abrirá; ninguno está abierto.</translation>
     </message>
 </context>
 <context>

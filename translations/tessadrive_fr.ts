@@ -47,10 +47,6 @@
         <translation>Ouvre le port série dont le numéro figure dans le champ.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Ferme le port série. Rien n’est envoyé&#xa0;: le robot garde sa dernière commande, envoyez donc d’abord «&#xa0;Arrêt&#xa0;».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Touche&#xa0;: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Le port est fermé&#xa0;: ouvrez-le d’abord avec %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Ferme le port sans arrêter le robot&#xa0;: envoyez d’abord Arrêt.</translation>
     </message>
 </context>
 <context>
@@ -689,24 +689,24 @@ Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avance
         <translation>ligne série %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numéro du port série&#xa0;; le port %1 a disparu&#xa0;: rebranchez-le, puis fermez-le et rouvrez-le.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numéro du port série&#xa0;; le port %1 est ouvert&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numéro du port série à ouvrir&#xa0;; aucun port n’est ouvert.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Port %1 ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Port fermé.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Le port %1 a disparu&#xa0;: rebranchez-le, puis fermez-le et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Le port %1 est ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Port à ouvrir&#xa0;; aucun n’est ouvert.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Apre la porta seriale il cui numero è nella casella.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Chiude la porta seriale. Non invia nulla: il robot mantiene l’ultimo comando, quindi invia prima «Stop».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Tasto: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>La porta è chiusa: aprila prima con %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Chiude la porta senza fermare il robot: invia prima Stop.</translation>
     </message>
 </context>
 <context>
@@ -689,24 +689,24 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
         <translation>linea seriale %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numero della porta seriale; la porta %1 è scomparsa: ricollegala, poi chiudila e riaprila.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numero della porta seriale; la porta %1 è aperta: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numero della porta seriale da aprire; nessuna porta è aperta.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Porta %1 aperta: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Porta chiusa.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>La porta %1 è scomparsa: ricollegala, poi chiudila e riaprila.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>La porta %1 è aperta: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Porta da aprire; nessuna è aperta.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Opent de seriële poort waarvan het nummer in het vak staat.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Sluit de seriële poort. Er wordt niets verzonden: de robot houdt zijn laatste opdracht aan, dus verstuur eerst “Stop”.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Toets: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>De poort is gesloten: open hem eerst met %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Sluit de poort zonder de robot te stoppen: stuur eerst Stop.</translation>
     </message>
 </context>
 <context>
@@ -689,24 +689,24 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
         <translation>seriële lijn %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Nummer van de seriële poort; poort %1 is verdwenen: sluit het apparaat weer aan en klik dan op “Sluiten” en “Openen”.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Nummer van de seriële poort; poort %1 is open: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Nummer van de seriële poort die u wilt openen; er is geen poort open.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Poort %1 open: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Poort gesloten.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Poort %1 is verdwenen: sluit hem weer aan, sluit hem dan en open hem opnieuw.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Poort %1 is open: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Poort om te openen; er is er geen open.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Otwiera port szeregowy o numerze wpisanym w polu.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Zamyka port szeregowy. Niczego nie wysyła: robot zachowuje ostatnie polecenie, więc najpierw wyślij „Stop”.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Klawisz: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Port jest zamknięty: najpierw otwórz go klawiszami %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Zamyka port bez zatrzymania robota: najpierw wyślij Stop.</translation>
     </message>
 </context>
 <context>
@@ -690,24 +690,24 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
         <translation>łącze szeregowe %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Numer portu szeregowego; port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Numer portu szeregowego; port %1 jest otwarty: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Numer portu szeregowego do otwarcia; żaden port nie jest otwarty.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Port %1 otwarty: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Port zamknięty.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Port %1 zniknął: podłącz go ponownie, a potem zamknij i otwórz.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Port %1 jest otwarty: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Port do otwarcia; żaden nie jest otwarty.</translation>
     </message>
 </context>
 <context>

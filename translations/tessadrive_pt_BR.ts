@@ -47,10 +47,6 @@
         <translation>Abre a porta serial cujo número está na caixa.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Fecha a porta serial. Não envia nada: o robô mantém o último comando, então envie “Parar” antes.</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Tecla: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>A porta está fechada: abra-a primeiro com %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Fecha a porta sem parar o robô: envie Parar primeiro.</translation>
     </message>
 </context>
 <context>
@@ -689,24 +689,24 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
         <translation>linha serial %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Número da porta serial; a porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Número da porta serial; a porta %1 está aberta: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Número da porta serial a abrir; nenhuma porta está aberta.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Porta %1 aberta: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Porta fechada.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>A porta %1 desapareceu: conecte-a de novo e depois feche-a e abra-a.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>A porta %1 está aberta: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Porta a abrir; nenhuma está aberta.</translation>
     </message>
 </context>
 <context>

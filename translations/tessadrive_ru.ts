@@ -47,10 +47,6 @@
         <translation>Открывает последовательный порт, номер которого указан в поле.</translation>
     </message>
     <message>
-        <source>Closes the serial port. It sends nothing: the robot keeps its last command, so send Stop first.</source>
-        <translation>Закрывает последовательный порт. Ничего не отправляет: робот продолжает выполнять последнюю команду, поэтому сначала отправьте «Стоп».</translation>
-    </message>
-    <message>
         <source>Key: %1.</source>
         <translation>Клавиша: %1.</translation>
     </message>
@@ -85,6 +81,10 @@
     <message>
         <source>The port is closed: open it first with %1.</source>
         <translation>Порт закрыт: сначала откройте его клавишами %1.</translation>
+    </message>
+    <message>
+        <source>Closes the port without stopping the robot: send Stop first.</source>
+        <translation>Закрывает порт, не останавливая робота: сначала отправьте Стоп.</translation>
     </message>
 </context>
 <context>
@@ -690,24 +690,24 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
         <translation>последовательная линия %1</translation>
     </message>
     <message>
-        <source>Number of the serial port; port %1 went away: connect it, then close and open it.</source>
-        <translation>Номер последовательного порта; порт %1 пропал: подключите его снова, затем закройте и откройте.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port; port %1 is open: %2.</source>
-        <translation>Номер последовательного порта; порт %1 открыт: %2.</translation>
-    </message>
-    <message>
-        <source>Number of the serial port to open; no port is open.</source>
-        <translation>Номер последовательного порта для открытия; ни один порт не открыт.</translation>
-    </message>
-    <message>
         <source>Port %1 open: %2.</source>
         <translation>Порт %1 открыт: %2.</translation>
     </message>
     <message>
         <source>Port closed.</source>
         <translation>Порт закрыт.</translation>
+    </message>
+    <message>
+        <source>Port %1 went away: connect it, then close and open it.</source>
+        <translation>Порт %1 пропал: подключите его снова, затем закройте и откройте.</translation>
+    </message>
+    <message>
+        <source>Port %1 is open: %2.</source>
+        <translation>Порт %1 открыт: %2.</translation>
+    </message>
+    <message>
+        <source>Port to open; none is open.</source>
+        <translation>Порт для открытия; ни один не открыт.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,15 @@
 namespace tessadrive::testing {
 
 VirtualDisplay::VirtualDisplay(const QStringList& serverArguments) {
+    // Two servers that start at once, here or in another test run on the machine, may both take
+    // the same free display; the one that loses ends without a number, and simply tries again.
+    constexpr int attempts = 5;
+    for (int attempt = 0; attempt < attempts && name_.isEmpty(); ++attempt)
+        start(serverArguments);
+}
+
+void VirtualDisplay::start(const QStringList& serverArguments) {
+    failure_.clear();
     // With -displayfd the server takes the first free display and writes its number to the
     // given descriptor, here its standard output, once it accepts connections.
     startChild(

@@ -22,6 +22,8 @@ public:
     QString failure() const { return failure_; }
 
 private:
+    void start(const QStringList& serverArguments);
+
     QProcess server_;
     QString name_;
     QString failure_;

@@ -1,4 +1,7 @@
+#include "link/numbered_port.h"
 #include "link/serial_port.h"
+#include "panel/port_status_text.h"
+#include "spoken_notice/spoken_notice.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
@@ -83,13 +86,13 @@ private slots:
         QTest::newRow("port label") << "Label1" << QAccessible::StaticText << "Port No."
                                     << "";
         QTest::newRow("port box") << "Text1" << QAccessible::EditableText << "Port No."
-                                  << "Number of the serial port to open; no port is open.";
+                                  << "Port to open; none is open.";
         QTest::newRow("Open") << "Command1" << QAccessible::Button << "Open"
                               << "Opens the serial port whose number is in the box. "
                                  "Key: Alt+O.";
         QTest::newRow("Close") << "Command2" << QAccessible::Button << "Close"
-                               << "Closes the serial port. It sends nothing: the robot keeps "
-                                  "its last command, so send Stop first. Key: Alt+C.";
+                               << "Closes the port without stopping the robot: send Stop "
+                                  "first. Key: Alt+C.";
         QTest::newRow("Forward") << "Command3" << QAccessible::Button << "Forward"
                                  << "Sends F: the robot drives forward. Key: Up.";
         QTest::newRow("Backward") << "Command4" << QAccessible::Button << "Backward"
@@ -155,7 +158,7 @@ private slots:
         testing::PseudoTerminal line;
         const int number = panel_->typePortOf(line.device());
         QVERIFY(number > 0);
-        const QString closed = "Number of the serial port to open; no port is open.";
+        const QString closed = "Port to open; none is open.";
         QCOMPARE(boxDescription(), closed);
 
         auto* box = panel_->control<QLineEdit>("Text1");
@@ -167,9 +170,7 @@ private slots:
         box->setText(QString::number(number));
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
-        QCOMPARE(boxDescription(),
-                 QStringLiteral("Number of the serial port; port %1 is open: virtual robot.")
-                     .arg(number));
+        QCOMPARE(boxDescription(), QStringLiteral("Port %1 is open: virtual robot.").arg(number));
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QTest::mouseClick(panel_->button(7), Qt::LeftButton);
         QCOMPARE(line.readExactly(2), QByteArray("FS"));
@@ -179,6 +180,80 @@ private slots:
         QCOMPARE(boxDescription(), closed);
     }
 
+    // What a press did is said wherever the focus is, once, in a short sentence; a failure
+    // says nothing here, since its report speaks.
+    void shouldSayWhatEachPressDid() {
+        auto* notice = panel_->form.findChild<SpokenNotice*>();
+        QCOMPARE(accessible(notice)->role(), QAccessible::StatusBar);
+        QCOMPARE(accessible(notice)->child(0)->role(), QAccessible::Notification);
+        QCOMPARE(notice->size(), QSize(0, 0));
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QSignalSpy said(notice, &SpokenNotice::said);
+        auto* box = panel_->control<QLineEdit>("Text1");
+        box->setText("0");
+        QTest::mouseClick(panel_->button(1), Qt::LeftButton);
+        QCOMPARE(panel_->catcher.texts.size(), 1);
+        QCOMPARE(said.size(), 0);
+
+        testing::PseudoTerminal line;
+        panel_->openPortOf(line, "virtual-robot");
+        const QString number = box->text();
+        for (int index = 3; index <= 7; ++index)
+            QTest::mouseClick(panel_->button(index), Qt::LeftButton);
+        QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
+        QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QStringList sentences;
+        for (const QList<QVariant>& arguments : said)
+            sentences << arguments.first().toString();
+        QCOMPARE(sentences,
+                 (QStringList{QStringLiteral("Port %1 open: virtual robot.").arg(number), "Forward",
+                              "Backward", "Left", "Right", "Stop", "Port closed."}));
+    }
+
+    void shouldSayDevicesAsPeopleSayThem_data() {
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("USB adapter") << "/dev/ttyUSB0"
+                                     << ""
+                                     << "USB serial 0";
+        QTest::newRow("Arduino") << "/dev/ttyACM12"
+                                 << ""
+                                 << "USB modem 12";
+        QTest::newRow("Bluetooth") << "/dev/rfcomm1"
+                                   << ""
+                                   << "Bluetooth serial 1";
+        QTest::newRow("built-in") << "/dev/ttyS0"
+                                  << ""
+                                  << "serial line 0";
+        QTest::newRow("other device") << "/dev/cu.usbserial-1410"
+                                      << ""
+                                      << "cu.usbserial-1410";
+        QTest::newRow("Windows") << "COM3"
+                                 << ""
+                                 << "COM3";
+        QTest::newRow("virtual port") << "/run/x/ports/robot"
+                                      << "/run/x/ports/robot"
+                                      << "virtual robot";
+        QTest::newRow("virtual robot's port") << "/run/x/ports/virtual-robot"
+                                              << "/run/x/ports/virtual-robot"
+                                              << "virtual robot";
+        QTest::newRow("virtual port of two words") << "/run/x/ports/arm_left"
+                                                   << "/run/x/ports/arm_left"
+                                                   << "virtual arm left";
+    }
+    void shouldSayDevicesAsPeopleSayThem() {
+        QFETCH(QString, shownName);
+        QFETCH(QString, link);
+        QFETCH(QString, spoken);
+        NumberedPort port;
+        port.number = 1;
+        port.shownName = shownName;
+        port.link = link;
+        port.isVirtual = !link.isEmpty();
+        QCOMPARE(port_status::spokenName(port), spoken);
+    }
+
     // Once the device has gone, the box no longer says the port is open, before any click.
     void shouldSayInTheBoxThatTheDeviceWentAway() {
         auto line = std::make_unique<testing::PseudoTerminal>();
@@ -186,15 +261,13 @@ private slots:
         const int number = panel_->control<QLineEdit>("Text1")->text().toInt();
         line.reset();
         const QString gone =
-            QStringLiteral("Number of the serial port; port %1 went away: connect it, then close "
-                           "and open it.")
-                .arg(number);
+            QStringLiteral("Port %1 went away: connect it, then close and open it.").arg(number);
         QTRY_COMPARE_WITH_TIMEOUT(boxDescription(), gone, 5000);
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 1);
         QCOMPARE(boxDescription(), gone);
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
-        QCOMPARE(boxDescription(), "Number of the serial port to open; no port is open.");
+        QCOMPARE(boxDescription(), "Port to open; none is open.");
     }
 
     void shouldListThePortsOverTheBoxAndOpenAsTheErrorDoes_data() {

@@ -1,3 +1,4 @@
+#include "spoken_notice/spoken_notice.h"
 #include "support/pseudo_terminal.h"
 #include "support/shown_form1.h"
 
@@ -232,13 +233,18 @@ private slots:
         QCOMPARE(box()->text(), "1285");
         QVERIFY(!QToolTip::isVisible());
 
+        // Seen, and heard once for each press wherever the focus is.
+        QSignalSpy said(panel_->form.findChild<SpokenNotice*>(), &SpokenNotice::said);
         for (const QString& focus : {QStringLiteral("Text1"), QStringLiteral("Command1")}) {
             control(focus)->setFocus(Qt::TabFocusReason);
             for (const int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape}) {
                 QToolTip::hideText();
+                said.clear();
                 press(key);
                 QTRY_VERIFY(QToolTip::isVisible());
                 QCOMPARE(QToolTip::text(), "The port is closed: open it first with Alt+O.");
+                QCOMPARE(said.size(), 1);
+                QCOMPARE(said[0].first().toString(), QToolTip::text());
             }
         }
         QVERIFY(panel_->showsClosed());

@@ -1,4 +1,5 @@
 #include "link/serial_port.h"
+#include "spoken_notice/spoken_notice.h"
 #include "support/icon_figure.h"
 #include "support/line_breaks.h"
 #include "support/port_lookup.h"
@@ -392,25 +393,48 @@ private slots:
         QCOMPARE(interface->text(QAccessible::Description), description);
     }
 
-    // Qt 6.4 cannot announce; a reader speaks a focused object's new name, and an alert when it
-    // shows. So the held command is a focusable status whose name changes, the warnings alerts.
-    // (The offscreen platform has no accessibility bridge, so Qt sends no events here to watch.)
+    // Qt 6.4 cannot announce; Orca speaks a notification when it shows. So the warnings are
+    // notifications, and each new command held is said once, however often it arrives. (The
+    // offscreen platform has no accessibility bridge, so Qt sends no events here to watch; the
+    // screen reader's own test hears them.)
     void shouldTellScreenReadersWhatChanges() {
+        QCOMPARE(QAccessible::queryAccessibleInterface(&robot_->window)->role(),
+                 QAccessible::Window);
         QVERIFY(find<QWidget>("command")->focusPolicy() & Qt::TabFocus);
         QVERIFY(find<QWidget>("floor")->focusPolicy() & Qt::TabFocus);
+        QSignalSpy said(robot_->window.findChild<SpokenNotice*>(), &SpokenNotice::said);
         openPort("4800,N,8,1");
-        robot_->port.setOutput("F");
-        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
-        QCOMPARE(accessible("command")->text(QAccessible::Name), "Holding: Forward");
-        QVERIFY(accessible("floor")->text(QAccessible::Description).endsWith("holding Forward"));
+        robot_->port.setOutput("FFF");
+        QTRY_COMPARE_WITH_TIMEOUT(log().count("F Forward"), 3, 5000);
+        robot_->port.setOutput("S");
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("S Stop"), 5000);
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[0].first().toString(), "Holding: Forward");
+        QCOMPARE(said[1].first().toString(), "Holding: Stop");
+        QCOMPARE(accessible("command")->text(QAccessible::Name), "Holding: Stop");
+        QVERIFY(accessible("floor")->text(QAccessible::Description).endsWith("holding Stop"));
 
         QVERIFY(isShown("lineWarning"));
         QAccessibleInterface* warning = accessible("lineWarning");
-        QCOMPARE(warning->role(), QAccessible::AlertMessage);
+        QCOMPARE(warning->role(), QAccessible::Notification);
         QCOMPARE(warning->text(QAccessible::Name), label("lineWarning"));
         QVERIFY(find<QWidget>("lineWarning")->focusPolicy() & Qt::TabFocus);
         for (const char* notice : {"wallSign", "closingNotice"})
-            QCOMPARE(accessible(notice)->role(), QAccessible::AlertMessage);
+            QCOMPARE(accessible(notice)->role(), QAccessible::Notification);
+    }
+
+    // Each line of the log whole, its time to the second: a screen reader reads the line at the
+    // cursor, and would say the milliseconds too.
+    void shouldLogWholeLinesToTheSecond() {
+        auto* shown = find<QPlainTextEdit>("log");
+        shown->resize(60, shown->height());
+        openPort();
+        robot_->port.setOutput("F");
+        QTRY_VERIFY_WITH_TIMEOUT(log().endsWith("F Forward"), 5000);
+        QCOMPARE(shown->lineWrapMode(), QPlainTextEdit::NoWrap);
+        const QString last = log().section('\n', -1);
+        QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d F Forward$").match(last).hasMatch(),
+                 qPrintable(last));
     }
 
     void shouldWriteInColoursThatReadInEveryTheme_data() {

@@ -24,20 +24,20 @@ HeadlessReport::HeadlessReport(PtyEndpoint& line, QObject* parent)
 void HeadlessReport::showByte(char byte, const QTime& time) {
     if (const auto command = driveCommandFromByte(byte))
         held_ = *command;
-    out_ << logLine(time, byteMeaning(byte)) << Qt::endl;
+    out_ << preciseLogLine(time, byteMeaning(byte)) << Qt::endl;
 }
 
 void HeadlessReport::showLineSettings(const LineSettings& settings, const QTime& time) {
-    out_ << logLine(time, lineNews(settings)) << Qt::endl;
+    out_ << preciseLogLine(time, lineNews(settings)) << Qt::endl;
 }
 
 void HeadlessReport::showOpened(const QTime& time) {
     opener_ = openerOf(device_);
-    out_ << logLine(time, openedNews(opener_)) << Qt::endl;
+    out_ << preciseLogLine(time, openedNews(opener_)) << Qt::endl;
 }
 
 void HeadlessReport::showClosed(const QTime& time) {
-    out_ << logLine(time, closedNews(held_, opener_)) << Qt::endl;
+    out_ << preciseLogLine(time, closedNews(held_, opener_)) << Qt::endl;
 }
 
 void HeadlessReport::showFailure(const QString& sentence) {

@@ -10,7 +10,7 @@ QString commandName(DriveCommand command) {
     return QCoreApplication::translate("tessadrive::drive_command", code->name);
 }
 
-QString timeStamp(const QTime& time) {
+QString preciseTimeStamp(const QTime& time) {
     return time.toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
@@ -23,7 +23,11 @@ QString byteMeaning(char byte) {
 }
 
 QString logLine(const QTime& time, const QString& text) {
-    return timeStamp(time) + QLatin1Char(' ') + text;
+    return time.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + text;
+}
+
+QString preciseLogLine(const QTime& time, const QString& text) {
+    return preciseTimeStamp(time) + QLatin1Char(' ') + text;
 }
 
 } // namespace tessadrive

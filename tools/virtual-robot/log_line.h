@@ -7,19 +7,23 @@
 
 namespace tessadrive {
 
-// The lines the virtual robot writes about what reached it, the same in its window and in its
-// headless output: "12:00:01.234 F Forward", "12:00:01.300 0x41 ignored".
+// The lines the virtual robot writes about what reached it: "12:00:01 F Forward" in its window,
+// read aloud line by line, and "12:00:01.234 F Forward" in its headless output, for scripts that
+// time what arrived.
 
 // "Forward", as the panel's button says.
 QString commandName(DriveCommand command);
 
 // "12:00:01.234"
-QString timeStamp(const QTime& time);
+QString preciseTimeStamp(const QTime& time);
 
 // What the firmware makes of one byte: "F Forward", or "0x41 ignored".
 QString byteMeaning(char byte);
 
-// The time stamp, a space, and the text.
+// The time to the second, a space, and the text; a screen reader would say every millisecond.
 QString logLine(const QTime& time, const QString& text);
+
+// The time to the millisecond, a space, and the text.
+QString preciseLogLine(const QTime& time, const QString& text);
 
 } // namespace tessadrive

@@ -1,6 +1,7 @@
 #include "robot_accessibility.h"
 
 #include "robot_view.h"
+#include "robot_window.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -14,7 +15,7 @@ constexpr const char* noticeProperty = "tessadriveNotice";
 class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+        : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -24,6 +25,9 @@ public:
 };
 
 QAccessibleInterface* robotInterface(const QString& /*key*/, QObject* object) {
+    // A frame, as a top-level window should be: a screen reader's "read the title" needs one.
+    if (auto* window = qobject_cast<RobotWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* view = qobject_cast<RobotView*>(object))
         return new QAccessibleWidget(view, QAccessible::Graphic);
     if (auto* label = qobject_cast<QLabel*>(object);

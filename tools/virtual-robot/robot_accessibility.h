@@ -4,9 +4,10 @@ class QLabel;
 
 namespace tessadrive {
 
-// What a screen reader makes of the virtual robot's window beyond Qt's own: the floor is a
-// picture, and a notice (a warning, a sign) is an alert that is read when it shows and when its
-// words change, since Qt 6.4 has no other way to announce.
+// What a screen reader makes of the virtual robot's window beyond Qt's own: the window is a frame,
+// the floor is a picture, and a notice (a warning, a sign) is a notification, which a screen
+// reader speaks when it shows (Qt 6.4 has no announcement; Orca does not speak an alert that
+// shows).
 void installRobotAccessibility();
 
 // Makes `label` such a notice, one that the keyboard can reach too.

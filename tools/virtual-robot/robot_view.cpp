@@ -135,8 +135,11 @@ void RobotView::moveOn() {
 }
 
 void RobotView::describe() {
-    // Set only when the words change, a few times a second while it drives.
-    setAccessibleDescription(poseDescription(pose_, command_, wall_));
+    // Set only when the words change, a few times a second while it drives: every setting is an
+    // event a screen reader handles, and describe() runs at every frame.
+    const QString description = poseDescription(pose_, command_, wall_);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void RobotView::markTrail(double spacing) {

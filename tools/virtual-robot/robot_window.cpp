@@ -10,6 +10,7 @@
 #include "robot_accessibility.h"
 #include "robot_colours.h"
 #include "robot_view.h"
+#include "spoken_notice/spoken_notice.h"
 #include "unbroken_paths/unbroken_paths.h"
 #include "window_icon/application_icon.h"
 
@@ -40,6 +41,15 @@ QLabel* addLabel(QVBoxLayout* layout, const char* name, const QString& text = {}
     return label;
 }
 
+// A notice is spoken when it shows, so new words show it afresh.
+void showNotice(QLabel* notice, const QString& text) {
+    if (notice->isVisible() && notice->text() == text)
+        return;
+    notice->hide();
+    notice->setText(text);
+    notice->show();
+}
+
 QLabel* addNotice(QVBoxLayout* layout, const char* name) {
     QLabel* notice = addLabel(layout, name);
     makeNotice(notice);
@@ -60,6 +70,7 @@ RobotWindow::RobotWindow(PtyEndpoint& line, const PortLink& link, QWidget* paren
     setObjectName(QStringLiteral("RobotWindow"));
     setWindowIcon(applicationIcon(QStringLiteral("tessadrive-virtual-robot")));
     view_ = new RobotView(this);
+    heldNotice_ = new SpokenNotice(this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addWidget(createSidePanel());
@@ -116,6 +127,8 @@ QWidget* RobotWindow::createSidePanel() {
     log_->setMaximumBlockCount(logLines);
     log_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     log_->setAccessibleName(tr("Last commands"));
+    // Whole lines: a screen reader reads the line at the cursor, not a wrapped piece of it.
+    log_->setLineWrapMode(QPlainTextEdit::NoWrap);
     logTitle->setBuddy(log_);
     layout->addWidget(log_, 1);
     return panel;
@@ -174,10 +187,8 @@ void RobotWindow::showOpened(const QTime& time) {
 void RobotWindow::showClosed(const QTime& time) {
     const QString news = closedNews(view_->command(), opener_);
     log(time, news);
-    if (isMoving(view_->command())) {
-        closingNotice_->setText(news);
-        closingNotice_->show();
-    }
+    if (isMoving(view_->command()))
+        showNotice(closingNotice_, news);
     showPort();
 }
 
@@ -186,6 +197,9 @@ void RobotWindow::showByte(char byte, const QTime& time) {
     byteCount_->setText(tr("Bytes received: %1").arg(sentenceNumber(bytes_)));
     log(time, byteMeaning(byte));
     if (const auto command = driveCommandFromByte(byte)) {
+        // Spoken once for each change of command, however often the same one arrives.
+        if (*command != view_->command())
+            heldNotice_->say(tr("Holding: %1").arg(commandName(*command)));
         view_->drive(*command);
         command_->setText(tr("Holding: %1").arg(commandName(*command)));
     }
@@ -193,20 +207,22 @@ void RobotWindow::showByte(char byte, const QTime& time) {
 
 void RobotWindow::showLineSettings(const LineSettings& settings, const QTime& time) {
     lineSettings_->setText(tr("Line: %1").arg(lineDescription(settings)));
-    lineWarning_->setText(lineWarning(settings));
-    lineWarning_->setVisible(!suitsRobot(settings));
+    if (suitsRobot(settings))
+        lineWarning_->hide();
+    else
+        showNotice(lineWarning_, lineWarning(settings));
     log(time, lineNews(settings));
 }
 
 void RobotWindow::showWall(std::optional<motion::Wall> wall) {
     if (wall)
-        wallSign_->setText(wallSign(*wall));
-    wallSign_->setVisible(wall.has_value());
+        showNotice(wallSign_, wallSign(*wall));
+    else
+        wallSign_->hide();
 }
 
 void RobotWindow::showFailure(const QString& sentence) {
-    lineWarning_->setText(withUnbrokenPaths(sentence));
-    lineWarning_->show();
+    showNotice(lineWarning_, withUnbrokenPaths(sentence));
     log(QTime::currentTime(), sentence);
 }
 

@@ -17,6 +17,7 @@ namespace tessadrive {
 class PortLink;
 class PtyEndpoint;
 class RobotView;
+class SpokenNotice;
 
 // The virtual robot's window: the robot on its floor, and beside it the port number to type
 // into the panel (kept true as ports come and go), whether the panel has the port open, the
@@ -52,6 +53,7 @@ private:
     QLabel* portNumber_ = nullptr;
     QLabel* portHint_ = nullptr;
     QLabel* command_ = nullptr;
+    SpokenNotice* heldNotice_ = nullptr; // says each new command, wherever the focus is
     QLabel* wallSign_ = nullptr;
     QLabel* closingNotice_ = nullptr;
     QLabel* byteCount_ = nullptr;
