@@ -132,8 +132,8 @@
         <source>%1, and %Ln more</source>
         <extracomment>The first ports of a long list (%1), then how many more there are.</extracomment>
         <translation>
-            <numerusform>%1, et %Ln autre</numerusform>
-            <numerusform>%1, et %Ln autres</numerusform>
+            <numerusform>%1 et %Ln autre</numerusform>
+            <numerusform>%1 et %Ln autres</numerusform>
         </translation>
     </message>
 </context>
