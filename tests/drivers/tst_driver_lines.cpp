@@ -6,6 +6,7 @@
 #include "link/failure.h"
 #include "link/serial_port.h"
 #include "posix/file_descriptor.h"
+#include "support/failure_of.h"
 #include "support/foreign_runtime.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
@@ -23,6 +24,7 @@
 #include <termios.h>
 
 using namespace tessadrive;
+using testing::failureOf;
 
 namespace {
 
@@ -47,15 +49,6 @@ bool leaveLineAt(const QString& device, speed_t speed, tcflag_t flags) {
     ::cfsetispeed(&settings, speed);
     ::cfsetospeed(&settings, speed);
     return ::tcsetattr(line.get(), TCSANOW, &settings) == 0;
-}
-
-template <typename Step> QString failureOf(Step&& step) {
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.sentence();
-    }
-    return QStringLiteral("(no failure)");
 }
 
 void openSystemPort(SerialPort& port, const QString& device) {

@@ -2,6 +2,7 @@
 #include "link/line_settings.h"
 #include "link/serial_port.h"
 #include "posix/file_descriptor.h"
+#include "support/failure_of.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 #include "support/process_usage.h"
@@ -17,19 +18,10 @@
 #include <thread>
 
 using namespace tessadrive;
+using testing::failureOf;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Runs `step`, which must fail, and returns its sentence.
-template <typename Step> QString failureOf(Step&& step) {
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.sentence();
-    }
-    return QStringLiteral("(no failure)");
-}
 
 // A byte as a UART receives it: complete once its ten bits are in, at the speed the line has then.
 struct ReceivedByte {
