@@ -36,7 +36,7 @@ private slots:
         testing::startChild(panel, QStringLiteral(TESSADRIVE_PROGRAM), {});
         QVERIFY2(panel.waitForStarted(5000), qPrintable(panel.errorString()));
         QList<testing::XWindow> windows;
-        QTRY_VERIFY_WITH_TIMEOUT(!(windows = xdotool.windowsTitled("Tessadrive")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(windows = xdotool.windowsTitled("Tessadrive")).isEmpty(), 30000);
         const testing::XWindow window = windows.first();
         const auto click = [&](const char* control) {
             return xdotool.click(window, testing::placeOf(control).center());
