@@ -23,10 +23,10 @@ struct PseudoTerminalPair {
 // A new pseudo-terminal whose number no running program's lock still names (see
 // pairOfAFreeNumber).
 //
-// Neither side becomes the maker's controlling terminal: a session leader without one (a robot
-// started from a desktop launcher) would take it, and the panel rightly refuses a session's
-// terminal. Neither side passes to the programs the maker starts: a child that held either
-// would keep the line from hanging up when the maker lets go of it.
+// Neither side becomes the maker's controlling terminal (a session leader without one, such as
+// a robot started from a desktop launcher, would take the slave): the line is offered to other
+// programs, it is not the maker's terminal. Neither side passes to the programs the maker
+// starts: a child that held either would keep the line from hanging up when the maker lets go.
 inline PseudoTerminalPair pseudoTerminalPairOfAFreeNumber() {
     return pairOfAFreeNumber(
         [] {
