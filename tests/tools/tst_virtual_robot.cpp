@@ -186,6 +186,17 @@ QStringList withoutTimes(const QStringList& lines) {
     return texts;
 }
 
+// The device number of the process's controlling terminal, 0 for none, as /proc tells it.
+int controllingTerminalOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the name in parentheses: state, parent, process group, session, terminal.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 4 ? fields.at(4).toInt() : -1;
+}
+
 const QString robotLine =
     QStringLiteral("Line set to 9600 bit/s, 8 data bits, no parity, 1 stop bit");
 // The robot names the opener as its lock file does: this test, where it opens the port itself.
@@ -431,12 +442,13 @@ private slots:
         QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({openedByThisTest(), robotLine}));
     }
 
-    // Started from a desktop launcher, the robot may lead a session without a terminal; its
-    // pseudo-terminal must not become that session's, or the panel would refuse it.
+    // Started from a desktop launcher, the robot may lead a session without a terminal; the
+    // pseudo-terminal it offers must not become that session's.
     void shouldOfferItsPortFromASessionWithoutATerminal() {
         RobotProcess robot({QStringLiteral("--headless")}, testing::environmentWithoutDisplay(),
                            RobotProcess::Session::OwnWithoutTerminal);
         QVERIFY(robot.waitUntilReady());
+        QCOMPARE(controllingTerminalOf(robot.process.processId()), 0);
         SerialPort port;
         openRobotPort(port, robot);
         port.setOutput("F");
