@@ -646,11 +646,14 @@ private slots:
     }
 
     // A link whose lock nobody holds was left by a program that ended, whatever it points at; one
-    // whose lock is held is another program's offer.
+    // whose lock is held is another program's offer, and a file that is no link someone's own.
     void shouldTakeOverAStaleLinkAndPassAnOfferedOne() {
         testing::PseudoTerminal other;
         runtime_->leaveLink("virtual-robot", other.device());
         runtime_->linkPort("virtual-robot-2", other.device());
+        QFile someones(runtime_->portPath("virtual-robot-3"));
+        QVERIFY(someones.open(QIODevice::WriteOnly));
+        someones.close();
 
         RobotProcess first;
         QVERIFY(first.waitUntilReady());
@@ -658,8 +661,8 @@ private slots:
         QCOMPARE(first.number, testing::portNumberOf(runtime_->portPath("virtual-robot")));
         RobotProcess second;
         QVERIFY(second.waitUntilReady());
-        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-3")), second.device);
-        QCOMPARE(second.number, testing::portNumberOf(runtime_->portPath("virtual-robot-3")));
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-4")), second.device);
+        QCOMPARE(second.number, testing::portNumberOf(runtime_->portPath("virtual-robot-4")));
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-2")), other.device());
 
         SerialPort port;
@@ -675,8 +678,9 @@ private slots:
         QVERIFY(first.endsCleanlyOn(SIGTERM));
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot")), other.device());
         QVERIFY(second.endsCleanlyOn(SIGTERM));
-        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot-3")).isSymLink());
+        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot-4")).isSymLink());
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-2")), other.device());
+        QVERIFY(QFileInfo(someones).isFile());
     }
 
     void shouldRefuseAFolderThePanelWouldNotUse() {

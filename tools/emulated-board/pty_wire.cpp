@@ -62,7 +62,7 @@ PtyWire::PtyWire(std::string linkPath)
     if (const int error = makePrivateFolders(folder, folder))
         throw failure("The emulated board could not make the folder " + folder, error);
     offer_ = PortOffer(link_, device_);
-    if (offer_.error() == EWOULDBLOCK || offer_.error() == EEXIST)
+    if (offer_.isTaken())
         throw std::runtime_error(link_ + " is taken by another program: give the board another "
                                          "name.");
     if (!offer_.isOffered())
