@@ -2,8 +2,8 @@
 
 #include "link/failure.h"
 #include "link/port_numbering.h"
-#include "link/runtime_folder_fault.h"
 #include "link/virtual_ports.h"
+#include "process/runtime_folder_fault.h"
 #include "system_error.h"
 
 #include <QCoreApplication>
