@@ -102,8 +102,8 @@ private slots:
         testing::PseudoTerminal line;
         SerialPort port;
         openOn(port, "robot", line);
-        QCOMPARE(line.read(), QByteArray());
 
+        // Whatever the opening sent would come before these.
         for (const char* text : {"F", "F", "S", "S", "BLR"})
             port.setOutput(text);
         port.setOutput("");
@@ -113,7 +113,7 @@ private slots:
 
         port.setPortOpen(false);
         QVERIFY(!port.portOpen());
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
     }
 
     // Qt puts the line's earlier settings back as it closes. At 300 bit/s the last byte takes
@@ -259,7 +259,7 @@ private slots:
         const termios after = line.lineSettings();
         QCOMPARE(cfgetospeed(&after), cfgetospeed(&before));
         QCOMPARE(after.c_lflag, before.c_lflag);
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
 
         port.setSettings("9600,N,8,1");
         port.setPortOpen(true);

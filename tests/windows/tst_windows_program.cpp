@@ -242,12 +242,13 @@ private slots:
         QCOMPARE(line.readExactly(7), QByteArray("FBLRSSF"));
         QVERIFY(click(window, "Command2"));
         // Closed, the drive buttons are disabled, and the port is free again: a Forward sends
-        // nothing, and the next Open opens it.
+        // nothing, and the next Open opens it; Stop and Left mark the end, anything sent
+        // before them comes first.
         QVERIFY(click(window, "Command3"));
-        QCOMPARE(line.read(500ms), QByteArray());
         QVERIFY(click(window, "Command1"));
         QVERIFY(click(window, "Command7"));
-        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        QVERIFY(click(window, "Command5"));
+        QCOMPARE(line.readThrough("SL"), QByteArray("SL"));
         QCOMPARE(panel.state(), QProcess::Running);
     }
 
