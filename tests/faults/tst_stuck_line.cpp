@@ -43,6 +43,7 @@ private:
             total += added;
             if (added == 0 && chunk == 1)
                 return total;
+            // Too short a pause leaves room, and then the click below is not stuck and fails.
             QThread::msleep(50);
         }
     }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <future>
 #include <optional>
@@ -325,7 +326,14 @@ private slots:
 
         const QString sentence = failureOf([&] { port.setOutput("F"); });
         QVERIFY2(sentence.contains("went away while it was open"), qPrintable(sentence));
-        QTest::qWait(300);
+        // A device that floods signals at each turn of the event loop: a hundred turns, counted
+        // rather than timed, so that a loaded machine cannot cut them short.
+        int turns = 0;
+        QTimer everyTurn;
+        connect(&everyTurn, &QTimer::timeout, [&turns] { ++turns; });
+        everyTurn.start(0);
+        QTRY_VERIFY(turns >= 100);
+        everyTurn.stop();
         QVERIFY2(errors.size() <= 3, qPrintable(QString::number(errors.size())));
         QVERIFY(port.portOpen());
         QCOMPARE(failureOf([&] { port.setOutput("S"); }), sentence);

@@ -182,6 +182,8 @@ private slots:
             x_.reset();
             display_ = std::make_unique<testing::VirtualDisplay>();
             QVERIFY2(!display_->name().isEmpty(), qPrintable(display_->failure()));
+            // Time for a losing server to end, a bound rather than a condition: one still up
+            // makes the checks below fail when it goes, never pass.
             QTest::qWait(200);
             x_ = std::make_unique<testing::XConnection>(display_->name());
         }
