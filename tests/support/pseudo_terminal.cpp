@@ -20,7 +20,7 @@ PseudoTerminal::PseudoTerminal() {
     // still stands would make the code under test see the port as in use.
     PseudoTerminalPair pair = pseudoTerminalPairOfAFreeNumber();
     if (!pair.master.isValid())
-        qFatal("openpty failed: %s", strerror(pair.error));
+        qFatal("cannot make a pseudo-terminal: %s", strerror(pair.error));
     // Closed at once: only the code under test holds the slave.
     pair.slave = FileDescriptor();
     master_ = std::move(pair.master);
