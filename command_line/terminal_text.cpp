@@ -1,6 +1,6 @@
 #include "terminal_text.h"
 
-#include "link/shown_text.h"
+#include "shown_text/shown_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

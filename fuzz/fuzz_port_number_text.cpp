@@ -2,8 +2,8 @@
 // the text plainly says, or a sentence that quotes it.
 #include "fuzz_check.h"
 #include "link/failure.h"
-#include "link/shown_text.h"
 #include "panel/port_number_text.h"
+#include "shown_text/shown_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>

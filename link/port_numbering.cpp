@@ -1,7 +1,7 @@
 #include "port_numbering.h"
 
 #include "failure.h"
-#include "shown_text.h"
+#include "shown_text/shown_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "natural_order.h"
 #include "port_failures.h"
 #include "port_numbering.h"
-#include "runtime_folder_fault.h"
+#include "process/runtime_folder_fault.h"
 #include "virtual_ports.h"
 #ifdef Q_OS_LINUX
 #include "system_ports_linux.h"

@@ -4,7 +4,7 @@
 #include "natural_order.h"
 #include "port_failures.h"
 #include "posix/port_offer.h"
-#include "runtime_folder_fault.h"
+#include "process/runtime_folder_fault.h"
 #include "terminal_kind.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "command_line.h"
 
+#include "command_line/port_table.h"
 #include "command_line/qt_options.h"
 #include "command_line/terminal_text.h"
 #include "link/port_numbering.h"
-#include "link/port_table.h"
-#include "link/shown_text.h"
+#include "shown_text/shown_text.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "port_number_text.h"
 
 #include "link/failure.h"
-#include "link/shown_text.h"
+#include "shown_text/shown_text.h"
 
 #include <QCoreApplication>
 #include <QLocale>

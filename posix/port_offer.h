@@ -101,8 +101,11 @@ public:
     PortOffer& operator=(const PortOffer&) = delete;
 
     bool isOffered() const { return !device_.empty(); }
-    // Why not: EWOULDBLOCK when another program offers a port under that name, else an errno.
+    // Why not, as an errno.
     int error() const { return error_; }
+    // Not offered because the name is someone else's: another program offers a port under it,
+    // or keeps a file of its own there.
+    bool isTaken() const { return error_ == EWOULDBLOCK || error_ == EEXIST; }
     const std::string& link() const { return link_; }
 
     // Ends the offer now, as if the program had ended: the link stays, stale.

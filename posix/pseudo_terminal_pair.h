@@ -5,7 +5,8 @@
 
 #include <array>
 #include <cerrno>
-#include <pty.h>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
 
 namespace tessadrive {
@@ -20,17 +21,28 @@ struct PseudoTerminalPair {
 };
 
 // A new pseudo-terminal whose number no running program's lock still names (see
-// pairOfAFreeNumber). Who calls it links libutil.
+// pairOfAFreeNumber).
+//
+// Neither side becomes the maker's controlling terminal (a session leader without one, such as
+// a robot started from a desktop launcher, would take the slave): the line is offered to other
+// programs, it is not the maker's terminal. Neither side passes to the programs the maker
+// starts: a child that held either would keep the line from hanging up when the maker lets go.
 inline PseudoTerminalPair pseudoTerminalPairOfAFreeNumber() {
     return pairOfAFreeNumber(
         [] {
-            std::array<char, 256> name{};
-            int master = -1;
-            int slave = -1;
-            if (::openpty(&master, &slave, name.data(), nullptr, nullptr) != 0)
+            constexpr int flags = O_RDWR | O_NOCTTY | O_CLOEXEC;
+            PseudoTerminalPair pair;
+            pair.master = FileDescriptor(::posix_openpt(flags));
+            std::array<char, 128> name{};
+            if (!pair.master.isValid() || ::grantpt(pair.master.get()) != 0 ||
+                ::unlockpt(pair.master.get()) != 0 ||
+                ::ptsname_r(pair.master.get(), name.data(), name.size()) != 0)
                 return PseudoTerminalPair{{}, {}, {}, errno};
-            return PseudoTerminalPair{FileDescriptor(master), FileDescriptor(slave), name.data(),
-                                      0};
+            pair.slave = FileDescriptor(::open(name.data(), flags));
+            if (!pair.slave.isValid())
+                return PseudoTerminalPair{{}, {}, {}, errno};
+            pair.device = name.data();
+            return pair;
         },
         [](const PseudoTerminalPair& pair) { return pair.device; });
 }

@@ -1,6 +1,6 @@
 #include "runtime_folder.h"
 
-#include "link/runtime_folder_fault.h"
+#include "runtime_folder_fault.h"
 
 #include <QFile>
 #include <QString>

@@ -144,10 +144,6 @@
         <translation>Der virtuelle Roboter konnte kein Pseudo-Terminal anlegen: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>Der virtuelle Roboter konnte sein Pseudo-Terminal %1 nicht öffnen: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>Der virtuelle Roboter konnte die Leitungseinstellungen seines Pseudo-Terminals nicht überwachen: %1.</translation>
     </message>

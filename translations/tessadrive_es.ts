@@ -144,10 +144,6 @@
         <translation>El robot virtual no pudo crear un pseudoterminal: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>El robot virtual no pudo abrir su pseudoterminal %1: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>El robot virtual no pudo vigilar la configuración de línea de su pseudoterminal: %1.</translation>
     </message>

@@ -144,10 +144,6 @@
         <translation>Le robot virtuel n’a pas pu créer de pseudo-terminal&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>Le robot virtuel n’a pas pu ouvrir son pseudo-terminal %1&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>Le robot virtuel n’a pas pu surveiller les paramètres de ligne de son pseudo-terminal&#xa0;: %1.</translation>
     </message>

@@ -144,10 +144,6 @@
         <translation>Il robot virtuale non ha potuto creare uno pseudo-terminale: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>Il robot virtuale non ha potuto aprire il suo pseudo-terminale %1: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>Il robot virtuale non ha potuto controllare le impostazioni di linea del suo pseudo-terminale: %1.</translation>
     </message>

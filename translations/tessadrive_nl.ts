@@ -144,10 +144,6 @@
         <translation>De virtuele robot kon geen pseudoterminal maken: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>De virtuele robot kon zijn pseudoterminal %1 niet openen: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>De virtuele robot kon de lijninstellingen van zijn pseudoterminal niet volgen: %1.</translation>
     </message>

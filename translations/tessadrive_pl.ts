@@ -145,10 +145,6 @@
         <translation>Wirtualny robot nie mógł utworzyć pseudoterminala: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>Wirtualny robot nie mógł otworzyć swojego pseudoterminala %1: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>Wirtualny robot nie mógł obserwować ustawień linii swojego pseudoterminala: %1.</translation>
     </message>

@@ -144,10 +144,6 @@
         <translation>O robô virtual não conseguiu criar um pseudoterminal: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>O robô virtual não conseguiu abrir seu pseudoterminal %1: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>O robô virtual não conseguiu acompanhar as configurações de linha de seu pseudoterminal: %1.</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>Виртуальному роботу не удалось создать псевдотерминал: %1.</translation>
     </message>
     <message>
-        <source>The virtual robot could not open its pseudo-terminal %1: %2.</source>
-        <translation>Виртуальному роботу не удалось открыть свой псевдотерминал %1: %2.</translation>
-    </message>
-    <message>
         <source>The virtual robot could not watch the line settings of its pseudo-terminal: %1.</source>
         <translation>Виртуальному роботу не удалось следить за параметрами линии своего псевдотерминала: %1.</translation>
     </message>

@@ -186,6 +186,17 @@ QStringList withoutTimes(const QStringList& lines) {
     return texts;
 }
 
+// The device number of the process's controlling terminal, 0 for none, as /proc tells it.
+int controllingTerminalOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the name in parentheses: state, parent, process group, session, terminal.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 4 ? fields.at(4).toInt() : -1;
+}
+
 const QString robotLine =
     QStringLiteral("Line set to 9600 bit/s, 8 data bits, no parity, 1 stop bit");
 // The robot names the opener as its lock file does: this test, where it opens the port itself.
@@ -431,12 +442,13 @@ private slots:
         QCOMPARE(withoutTimes(robot.takeLines(2)), QStringList({openedByThisTest(), robotLine}));
     }
 
-    // Started from a desktop launcher, the robot may lead a session without a terminal; its
-    // pseudo-terminal must not become that session's, or the panel would refuse it.
+    // Started from a desktop launcher, the robot may lead a session without a terminal; the
+    // pseudo-terminal it offers must not become that session's.
     void shouldOfferItsPortFromASessionWithoutATerminal() {
         RobotProcess robot({QStringLiteral("--headless")}, testing::environmentWithoutDisplay(),
                            RobotProcess::Session::OwnWithoutTerminal);
         QVERIFY(robot.waitUntilReady());
+        QCOMPARE(controllingTerminalOf(robot.process.processId()), 0);
         SerialPort port;
         openRobotPort(port, robot);
         port.setOutput("F");
@@ -634,11 +646,14 @@ private slots:
     }
 
     // A link whose lock nobody holds was left by a program that ended, whatever it points at; one
-    // whose lock is held is another program's offer.
+    // whose lock is held is another program's offer, and a file that is no link someone's own.
     void shouldTakeOverAStaleLinkAndPassAnOfferedOne() {
         testing::PseudoTerminal other;
         runtime_->leaveLink("virtual-robot", other.device());
         runtime_->linkPort("virtual-robot-2", other.device());
+        QFile someones(runtime_->portPath("virtual-robot-3"));
+        QVERIFY(someones.open(QIODevice::WriteOnly));
+        someones.close();
 
         RobotProcess first;
         QVERIFY(first.waitUntilReady());
@@ -646,8 +661,8 @@ private slots:
         QCOMPARE(first.number, testing::portNumberOf(runtime_->portPath("virtual-robot")));
         RobotProcess second;
         QVERIFY(second.waitUntilReady());
-        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-3")), second.device);
-        QCOMPARE(second.number, testing::portNumberOf(runtime_->portPath("virtual-robot-3")));
+        QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-4")), second.device);
+        QCOMPARE(second.number, testing::portNumberOf(runtime_->portPath("virtual-robot-4")));
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-2")), other.device());
 
         SerialPort port;
@@ -663,8 +678,9 @@ private slots:
         QVERIFY(first.endsCleanlyOn(SIGTERM));
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot")), other.device());
         QVERIFY(second.endsCleanlyOn(SIGTERM));
-        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot-3")).isSymLink());
+        QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot-4")).isSymLink());
         QCOMPARE(QFile::symLinkTarget(runtime_->portPath("virtual-robot-2")), other.device());
+        QVERIFY(QFileInfo(someones).isFile());
     }
 
     void shouldRefuseAFolderThePanelWouldNotUse() {

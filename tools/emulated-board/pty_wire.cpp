@@ -31,10 +31,6 @@ std::runtime_error failure(const std::string& what, int error) {
     return std::runtime_error(what + ": " + std::strerror(error) + ".");
 }
 
-void keepFromChildren(int fd) {
-    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-}
-
 Clock::duration byteTime(const std::optional<LineState>& line) {
     const unsigned long speed = line && line->sendSpeed > 0 ? line->sendSpeed : 9600;
     const auto time = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
@@ -55,8 +51,6 @@ PtyWire::PtyWire(std::string linkPath)
     otherSide_ = std::move(pair.slave);
     device_ = std::move(pair.device);
     const int master = master_.get();
-    keepFromChildren(master);
-    keepFromChildren(otherSide_.get());
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 
     ready_ = FileDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
@@ -68,7 +62,7 @@ PtyWire::PtyWire(std::string linkPath)
     if (const int error = makePrivateFolders(folder, folder))
         throw failure("The emulated board could not make the folder " + folder, error);
     offer_ = PortOffer(link_, device_);
-    if (offer_.error() == EWOULDBLOCK || offer_.error() == EEXIST)
+    if (offer_.isTaken())
         throw std::runtime_error(link_ + " is taken by another program: give the board another "
                                          "name.");
     if (!offer_.isOffered())

@@ -2,15 +2,14 @@
 
 #include "link/failure.h"
 #include "link/port_numbering.h"
-#include "link/runtime_folder_fault.h"
 #include "link/virtual_ports.h"
+#include "process/runtime_folder_fault.h"
 #include "system_error.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 
 namespace tessadrive {
 
@@ -58,8 +57,7 @@ PortLink::PortLink(const QString& device)
             offer_ = std::move(offer);
             return;
         }
-        // Another program offers a port under that name, or keeps a file of its own there.
-        if (offer.error() != EWOULDBLOCK && offer.error() != EEXIST)
+        if (!offer.isTaken())
             throw Failure(
                 QCoreApplication::translate("tessadrive::PortLink",
                                             "The virtual robot could not link its device %1 as %2: "

@@ -3,16 +3,14 @@
 #include "device_users.h"
 #include "link/failure.h"
 #include "link/line_readout.h"
-#include "posix/uucp_lock.h"
+#include "posix/pseudo_terminal_pair.h"
 #include "system_error.h"
 
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -23,51 +21,19 @@ namespace {
 // Long enough for the few settings calls of one opening, short enough to look immediate.
 constexpr int settlingMilliseconds = 50;
 
-struct PseudoTerminalMaster {
-    FileDescriptor master;
-    std::string device; // the other side
-    int error = 0;
-};
-
-PseudoTerminalMaster openMaster() {
-    PseudoTerminalMaster made;
-    made.master = FileDescriptor(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
-    std::array<char, 128> name{};
-    if (!made.master.isValid() || ::grantpt(made.master.get()) != 0 ||
-        ::unlockpt(made.master.get()) != 0 ||
-        ::ptsname_r(made.master.get(), name.data(), name.size()) != 0) {
-        made.error = errno;
-        return made;
-    }
-    made.device = name.data();
-    return made;
-}
-
-// A program beside the robot that just let go of a pseudo-terminal may still hold its lock
-// while the system gives the number again: the panel would find the robot's port in use.
-PseudoTerminalMaster openMasterOfAFreeNumber() {
-    return pairOfAFreeNumber(openMaster, [](const PseudoTerminalMaster& made) {
-        return made.error != 0 ? std::string() : made.device;
-    });
-}
-
 } // namespace
 
-// O_NOCTTY everywhere: a session leader without a terminal (started from a desktop launcher, say)
-// would otherwise make the pseudo-terminal its own, and the panel rightly refuses a session's
-// terminal.
 PtyEndpoint::PtyEndpoint(QObject* parent)
     : QObject(parent) {
-    PseudoTerminalMaster made = openMasterOfAFreeNumber();
-    if (made.error != 0)
+    // A program beside the robot that just let go of a pseudo-terminal may still hold its lock
+    // while the system gives the number again: the panel would find the robot's port in use.
+    PseudoTerminalPair pair = pseudoTerminalPairOfAFreeNumber();
+    if (!pair.master.isValid())
         throw Failure(tr("The virtual robot could not make a pseudo-terminal: %1.")
-                          .arg(systemError(made.error)));
-    master_ = std::move(made.master);
-    device_ = QString::fromLocal8Bit(made.device.c_str());
-    otherSide_ = FileDescriptor(::open(made.device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (!otherSide_.isValid())
-        throw Failure(tr("The virtual robot could not open its pseudo-terminal %1: %2.")
-                          .arg(device_, systemError(errno)));
+                          .arg(systemError(pair.error)));
+    master_ = std::move(pair.master);
+    otherSide_ = std::move(pair.slave);
+    device_ = QString::fromLocal8Bit(pair.device.c_str());
     const int master = master_.get();
     const int slave = otherSide_.get();
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);

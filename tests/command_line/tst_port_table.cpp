@@ -1,5 +1,5 @@
+#include "command_line/port_table.h"
 #include "link/port_numbering.h"
-#include "link/port_table.h"
 #include "support/pseudo_terminal.h"
 
 #include <QFile>

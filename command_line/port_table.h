@@ -1,6 +1,6 @@
 #pragma once
 
-#include "port_numbering.h"
+#include "link/port_numbering.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "port_table.h"
 
-#include "natural_order.h"
-#include "shown_text.h"
+#include "link/natural_order.h"
+#include "shown_text/shown_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
