@@ -147,7 +147,7 @@ QString resolveVirtualPort(const NumberedPort& port) {
     if (device.isEmpty() && (error == ELOOP || error == EACCES))
         throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
     if (device.isEmpty())
-        throw Failure(port_failures::linkGone(port.number, port.link));
+        throw Failure(port_failures::offeredDeviceMissing(port.number, port.link));
     struct stat info {};
     if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         throw Failure(port_failures::linkToNoDevice(port.number, device, notADevice(info)));

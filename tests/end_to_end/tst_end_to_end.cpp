@@ -120,8 +120,8 @@ private slots:
         QVERIFY(click("Command3"));
         QVERIFY(click("Command1"));
         QVERIFY(click("Command7"));
-        QCOMPARE(line.readExactly(1), QByteArray("S"));
-        QCOMPARE(line.read(), QByteArray());
+        QVERIFY(click("Command3")); // a marker: anything more comes before it
+        QCOMPARE(line.readThrough("SF"), QByteArray("SF"));
     }
 
     void shouldDriveTheRobotWithTheKeyboard() {
@@ -142,8 +142,8 @@ private slots:
             QVERIFY(xdotool_->key("Tab"));
             QVERIFY(xdotool_->key(press));
         }
-        QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
-        QCOMPARE(line.read(), QByteArray());
+        QVERIFY(xdotool_->key("Up")); // a marker: anything more comes before it
+        QCOMPARE(line.readThrough("FBLRSF"), QByteArray("FBLRSF"));
     }
 
     void shouldDriveTheRobotWithTheDrivingKeys() {
@@ -165,13 +165,14 @@ private slots:
         QVERIFY(xdotool_->hold("Up", std::chrono::milliseconds(1500)));
         QVERIFY(xdotool_->key("Escape"));
         QCOMPARE(line.readExactly(2), QByteArray("FS"));
-        QCOMPARE(line.read(), QByteArray());
 
+        // After an Up while closed, Stop and Left mark the end: anything more comes before them.
         QVERIFY(xdotool_->key("alt+c"));
         QVERIFY(xdotool_->key("Up"));
         QVERIFY(xdotool_->key("alt+o"));
         QVERIFY(xdotool_->key("Escape"));
-        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        QVERIFY(xdotool_->key("Left"));
+        QCOMPARE(line.readThrough("SL"), QByteArray("SL"));
         QCOMPARE(panel_->state(), QProcess::Running);
     }
 
@@ -204,8 +205,8 @@ private slots:
             QCOMPARE(line.readExactly(20), QByteArray(20, 'F'));
         }
         QVERIFY(xdotool_->keysAtOnce({"Escape", "Left", "Escape", "Right", "Escape"}));
-        QCOMPARE(line.readExactly(5), QByteArray("SLSRS"));
-        QCOMPARE(line.read(), QByteArray());
+        QVERIFY(xdotool_->key("Up")); // a marker: anything more comes before it
+        QCOMPARE(line.readThrough("SLSRSF"), QByteArray("SLSRSF"));
     }
 
     // After an error box the access keys work at once, with no window manager to hand the
@@ -255,12 +256,13 @@ private slots:
         QVERIFY(xdotool_->key("Return"));
         QTRY_COMPARE_WITH_TIMEOUT(xdotool_->windowsTitled(title), QList{window_}, 5000);
         QCOMPARE(panel_->state(), QProcess::Running);
-        QCOMPARE(line.read(), QByteArray());
 
+        // Stop and Forward mark the end: whatever the refused Open sent comes before them.
         QVERIFY(typeIntoBox(QString::number(number)));
         QVERIFY(click("Command1"));
         QVERIFY(click("Command7"));
-        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        QVERIFY(click("Command3"));
+        QCOMPARE(line.readThrough("SF"), QByteArray("SF"));
     }
 
     // The user's language from the environment, as a desktop session sets it: the failure in

@@ -126,7 +126,7 @@ private slots:
 
         QCOMPARE(panel_->catcher.texts, QStringList());
         QCOMPARE(received, expected);
-        QCOMPARE(line_->read(), QByteArray());
+        QCOMPARE(line_->readAllWritten(), QByteArray());
         QVERIFY(panel_->showsClosed());
         checkNothingLeftBehind(before, after);
     }
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(open.lockFiles, before.lockFiles + 1);
         QCOMPARE(received.size(), expected.size());
         QCOMPARE(received, expected);
-        QCOMPARE(line_->read(), QByteArray());
+        QCOMPARE(line_->readAllWritten(), QByteArray());
         checkNothingLeftBehind(before, after);
     }
 };

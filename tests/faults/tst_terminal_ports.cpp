@@ -72,7 +72,7 @@ private slots:
                                  .arg(panel.runtime.portPath("robot"))});
         QVERIFY(panel.showsClosed());
         QVERIFY(sameSettings(terminal.lineSettings(), before));
-        QCOMPARE(terminal.read(), QByteArray());
+        QCOMPARE(terminal.readAllWritten(), QByteArray());
     }
 
     // The panel itself, started from a terminal, is the program that has one here: as the
@@ -124,7 +124,7 @@ private slots:
         QVERIFY2(told.startsWith("Port ") && told.contains(sentence),
                  qPrintable(told + "\n" + probe.readAllStandardError()));
         QVERIFY(sameSettings(terminal.lineSettings(), before));
-        QCOMPARE(terminal.read(), QByteArray());
+        QCOMPARE(terminal.readAllWritten(), QByteArray());
     }
 
     // The far side of a pseudo-terminal that no session has taken is what a virtual port is.

@@ -332,7 +332,8 @@ private slots:
         QVERIFY(report);
         QCOMPARE(testing::differenceFromMotion(QLatin1Char('F'), report->pins), QString());
 
-        // The board's clock follows the real one between bytes.
+        // The board's clock follows the real one between bytes, so this is at least 700 ms of
+        // the board's, past the 500 ms of silence however slow the machine: a lower bound.
         QTest::qWait(700);
         QList<testing::BoardReport> reports;
         QVERIFY(report = board_->askPins(&reports));

@@ -236,7 +236,7 @@ private slots:
         QTest::newRow("pipe") << "fifo"
                               << "a pipe";
         QTest::newRow("dangling") << "nothing"
-                                  << "is gone";
+                                  << "leads to a device that is not there";
     }
     void shouldRefuseALinkToSomethingThatIsNoDevice() {
         QFETCH(QString, make);

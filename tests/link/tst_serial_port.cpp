@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <future>
 #include <optional>
@@ -102,8 +103,8 @@ private slots:
         testing::PseudoTerminal line;
         SerialPort port;
         openOn(port, "robot", line);
-        QCOMPARE(line.read(), QByteArray());
 
+        // Whatever the opening sent would come before these.
         for (const char* text : {"F", "F", "S", "S", "BLR"})
             port.setOutput(text);
         port.setOutput("");
@@ -113,7 +114,7 @@ private slots:
 
         port.setPortOpen(false);
         QVERIFY(!port.portOpen());
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
     }
 
     // Qt puts the line's earlier settings back as it closes. At 300 bit/s the last byte takes
@@ -259,7 +260,7 @@ private slots:
         const termios after = line.lineSettings();
         QCOMPARE(cfgetospeed(&after), cfgetospeed(&before));
         QCOMPARE(after.c_lflag, before.c_lflag);
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
 
         port.setSettings("9600,N,8,1");
         port.setPortOpen(true);
@@ -325,7 +326,14 @@ private slots:
 
         const QString sentence = failureOf([&] { port.setOutput("F"); });
         QVERIFY2(sentence.contains("went away while it was open"), qPrintable(sentence));
-        QTest::qWait(300);
+        // A device that floods signals at each turn of the event loop: a hundred turns, counted
+        // rather than timed, so that a loaded machine cannot cut them short.
+        int turns = 0;
+        QTimer everyTurn;
+        connect(&everyTurn, &QTimer::timeout, [&turns] { ++turns; });
+        everyTurn.start(0);
+        QTRY_VERIFY(turns >= 100);
+        everyTurn.stop();
         QVERIFY2(errors.size() <= 3, qPrintable(QString::number(errors.size())));
         QVERIFY(port.portOpen());
         QCOMPARE(failureOf([&] { port.setOutput("S"); }), sentence);

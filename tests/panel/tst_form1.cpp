@@ -93,8 +93,8 @@ private slots:
     void shouldSendOneLetterPerClickInClickOrder() {
         testing::PseudoTerminal line;
         panel_->openPortOf(line);
-        QCOMPARE(line.read(), QByteArray());
 
+        // Whatever Open sent would come before these, and anything more after them.
         for (int index : {7, 3, 3, 4, 5, 6, 7, 7})
             QTest::mouseClick(panel_->button(index), Qt::LeftButton);
         QCOMPARE(line.readExactly(8), QByteArray("SFFBLRSS"));
@@ -102,7 +102,7 @@ private slots:
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
         QCOMPARE(panel_->catcher.texts, QStringList());
     }
 
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(panel_->catcher.pathBreakingWidths, QList<int>{0});
         QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QVERIFY(panel_->form.isVisible());
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
 
         // The panel keeps running: the corrected number opens.
         typePortOf(line);
@@ -178,7 +178,7 @@ private slots:
         box()->setText(secondNumber);
         QTest::mouseClick(panel_->button(3), Qt::LeftButton);
         QCOMPARE(first.readExactly(1), QByteArray("F"));
-        QCOMPARE(second.read(), QByteArray());
+        QCOMPARE(second.readAllWritten(), QByteArray());
 
         QTest::mouseClick(panel_->button(2), Qt::LeftButton);
         // Something changes the line while the panel has it closed.
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(second.readExactly(1), QByteArray("B"));
         const termios settings = second.lineSettings();
         QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
-        QCOMPARE(first.read(), QByteArray());
+        QCOMPARE(first.readAllWritten(), QByteArray());
     }
 
     void shouldStayOpenWhenASendFailsSoThatCloseWorks() {

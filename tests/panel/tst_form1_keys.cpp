@@ -105,12 +105,16 @@ private slots:
         hold(key, Qt::NoModifier, 5);
         hold(key, Qt::NoModifier, 5, false);
         QCOMPARE(line.readExactly(2), letter + letter);
-        QCOMPARE(line.read(), QByteArray());
 
         QCOMPARE(QApplication::focusWidget(), control(focus));
         QCOMPARE(box()->text(), text);
         QVERIFY(panel_->showsOpen());
         QCOMPARE(panel_->catcher.texts, QStringList());
+        // A click on another button is the marker: a repeat sent comes before its letter.
+        const int other = button == 7 ? 3 : 7;
+        QTest::mouseClick(panel_->button(other), Qt::LeftButton);
+        const QByteArray marker(1, "FBLRS"[other - 3]);
+        QCOMPARE(line.readThrough(marker), marker);
     }
 
     // Scripted input and remote desktops press faster than a hand: each press with a release
@@ -121,7 +125,8 @@ private slots:
         for (int at = 0; at < 20; ++at)
             press(Qt::Key_Up);
         QCOMPARE(line.readExactly(20), QByteArray(20, 'F'));
-        QCOMPARE(line.read(), QByteArray());
+        press(Qt::Key_Escape);
+        QCOMPARE(line.readThrough("S"), QByteArray("S"));
     }
 
     // The keys a screen reader keeps for itself: Orca reviews the screen with the keypad while
@@ -175,14 +180,15 @@ private slots:
         press(key, modifiers);
         if (modifierKey != 0)
             keyUp(modifierKey);
-        QCOMPARE(line.read(), QByteArray());
         // Handed on as an ordinary press, to the screen reader and then the focused control.
         QVERIFY2(reaching.keys.contains(key), qPrintable(QKeySequence(key).toString()));
         QVERIFY(panel_->showsOpen());
 
-        // Let go of, Insert and Caps Lock leave the driving keys as they were.
+        // Let go of, Insert and Caps Lock leave the driving keys as they were. Two letters
+        // mark the end of the line: whichever the key sent comes before them.
         press(Qt::Key_Up);
-        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        press(Qt::Key_Escape);
+        QCOMPARE(line.readThrough("FS"), QByteArray("FS"));
     }
 
     // A screen reader may consume the release of a key it took: the key drives at its next press.
@@ -193,9 +199,9 @@ private slots:
         keyDown(Qt::Key_Insert);
         keyDown(Qt::Key_Up);
         keyUp(Qt::Key_Insert);
-        QCOMPARE(line.read(), QByteArray());
         press(Qt::Key_Up);
-        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        press(Qt::Key_Escape); // a marker: an Up sent while Insert was held comes before it
+        QCOMPARE(line.readThrough("FS"), QByteArray("FS"));
     }
 
     void shouldReportAFailedSendOfAKeyAsOfAClick() {
@@ -249,7 +255,7 @@ private slots:
         }
         QVERIFY(panel_->showsClosed());
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
     }
 
     // While open the box shows the number of the port in use and cannot be changed; whatever
@@ -308,7 +314,9 @@ private slots:
         // Open is disabled now: Enter does nothing more.
         press(key, modifiers);
         QCOMPARE(clicked.size(), opens ? 1 : 0);
-        QCOMPARE(line.read(), QByteArray());
+        if (opens)
+            QTest::mouseClick(panel_->button(2), Qt::LeftButton);
+        QCOMPARE(line.readAllWritten(), QByteArray());
     }
 
     void shouldOpenAndCloseWithAccessKeysFromAnywhere_data() {
@@ -331,15 +339,15 @@ private slots:
         QCOMPARE(box()->text(), number);
         press(Qt::Key_O, Qt::AltModifier); // Open is disabled now: no second opening
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QCOMPARE(line.read(), QByteArray());
 
+        // Forward is the marker: whatever the openings sent comes before it.
         press(Qt::Key_Up);
-        QCOMPARE(line.readExactly(1), QByteArray("F"));
+        QCOMPARE(line.readThrough("F"), QByteArray("F"));
         press(Qt::Key_C, Qt::AltModifier);
         QVERIFY(panel_->showsClosed());
         QCOMPARE(box()->text(), number);
         QCOMPARE(panel_->catcher.texts, QStringList());
-        QCOMPARE(line.read(), QByteArray());
+        QCOMPARE(line.readAllWritten(), QByteArray());
     }
 
     // However Open was pressed, after its error the window is active again, its keys work, and

@@ -230,19 +230,19 @@ private slots:
         press(key);
         QCOMPARE(panel_->catcher.texts, QStringList());
         QVERIFY(panel_->showsOpen());
-        QCOMPARE(line.read(), QByteArray());
 
+        // Whatever Open sent would come before these, and anything more after them.
         for (int index = 3; index <= 7; ++index) {
             panel_->button(index)->setFocus(Qt::TabFocusReason);
             press(key);
         }
         QCOMPARE(line.readExactly(5), QByteArray("FBLRS"));
-        QCOMPARE(line.read(), QByteArray());
 
         panel_->button(2)->setFocus(Qt::TabFocusReason);
         press(key);
         QVERIFY(panel_->showsClosed());
         QCOMPARE(panel_->catcher.texts, QStringList());
+        QCOMPARE(line.readAllWritten(), QByteArray());
     }
 
     void shouldShowTheFigureAsWindowIcon_data() {

@@ -3,6 +3,7 @@
 #include "posix/pseudo_terminal_pair.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -60,6 +61,57 @@ QByteArray PseudoTerminal::readExactly(qsizetype count, std::chrono::millisecond
         if (got > 0)
             data.append(buffer, got);
     }
+    return data;
+}
+
+QByteArray PseudoTerminal::readThrough(const QByteArray& marker,
+                                       std::chrono::milliseconds timeout) {
+    QByteArray data;
+    QElapsedTimer clock;
+    clock.start();
+    // A byte at a time, so that what follows the marker stays for the next read.
+    while (!data.endsWith(marker) && clock.elapsed() < timeout.count()) {
+        const QByteArray next =
+            readExactly(1, timeout - std::chrono::milliseconds(clock.elapsed()));
+        if (next.isEmpty())
+            break;
+        data += next;
+    }
+    return data;
+}
+
+QByteArray PseudoTerminal::readAllWritten(int writer) {
+    // Never a letter the robot knows, nor one a terminal's output settings change.
+    static const QByteArray marker("\x1d");
+    FileDescriptor opened;
+    if (writer < 0) {
+        opened = FileDescriptor(
+            ::open(qPrintable(device_), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        if (!opened.isValid()) {
+            QTest::qFail(qPrintable(QStringLiteral("opening %1 for the marker failed: %2")
+                                        .arg(device_, QString::fromLocal8Bit(strerror(errno)))),
+                         __FILE__, __LINE__);
+            return {};
+        }
+        writer = opened.get();
+    }
+    // A full line takes the marker once what fills it is read.
+    QByteArray data;
+    QElapsedTimer clock;
+    clock.start();
+    while (::write(writer, marker.constData(), 1) != 1) {
+        if (errno != EAGAIN || clock.elapsed() > 5000) {
+            QTest::qFail("the marker could not be written", __FILE__, __LINE__);
+            return data;
+        }
+        data += read(std::chrono::milliseconds(1));
+    }
+    data += readThrough(marker);
+    // Failed here rather than by the caller's comparison, which an empty line would pass.
+    if (!data.endsWith(marker))
+        QTest::qFail("the marker written into the device did not arrive", __FILE__, __LINE__);
+    else
+        data.chop(marker.size());
     return data;
 }
 

@@ -20,8 +20,22 @@ public:
     // The test's side, for a reader of its own.
     int masterDescriptor() const { return master_.get(); }
 
-    // Everything that arrives until nothing more comes for `quiet`.
+    // Everything that arrives until nothing more comes for `quiet`, for a test that cannot
+    // send a marker after it (see readThrough and readAllWritten).
     QByteArray read(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
+
+    // Everything up to and including `marker`, which the test has the code under test send
+    // after what it checks: whatever that wrote comes first, so "nothing but the marker" is
+    // exact with no quiet time to wait out. Whatever came, if the marker does not within
+    // `timeout`.
+    QByteArray readThrough(const QByteArray& marker,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    // Everything written so far, for code under test that is done writing before it returns or
+    // has let go of the device: the test writes a marker into the device itself, after anything
+    // written before, and reads up to it. Through `writer`, a descriptor of the device the test
+    // holds, or one opened for it.
+    QByteArray readAllWritten(int writer = -1);
 
     // Exactly `count` bytes, or fewer if they do not arrive within `timeout`.
     QByteArray readExactly(qsizetype count,

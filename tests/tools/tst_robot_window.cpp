@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tessadrive;
@@ -112,7 +113,13 @@ private slots:
         QCOMPARE(label("command"), "Holding: Stop");
         QVERIFY(!view()->isAnimating());
         const motion::Pose stopped = view()->pose();
-        QTest::qWait(100);
+        // Frames' time passes, counted by a timer of their interval rather than by the clock, so
+        // that a loaded machine cannot skip them: a robot still moving would have moved.
+        QTimer frames;
+        int ticks = 0;
+        connect(&frames, &QTimer::timeout, [&ticks] { ++ticks; });
+        frames.start(16);
+        QTRY_VERIFY(ticks >= 6);
         QVERIFY(view()->pose() == stopped);
     }
 
@@ -306,6 +313,8 @@ private slots:
         floor.resize(800, 600);
         if (turnMilliseconds > 0) {
             floor.drive(DriveCommand::Left);
+            // Stop moves the robot on by the time that really passed: a slow machine turns it
+            // further, never less, and the heading is read back below.
             QTest::qWait(turnMilliseconds);
             floor.drive(DriveCommand::Stop);
         }

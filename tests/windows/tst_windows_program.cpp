@@ -182,6 +182,8 @@ private slots:
             x_.reset();
             display_ = std::make_unique<testing::VirtualDisplay>();
             QVERIFY2(!display_->name().isEmpty(), qPrintable(display_->failure()));
+            // Time for a losing server to end, a bound rather than a condition: one still up
+            // makes the checks below fail when it goes, never pass.
             QTest::qWait(200);
             x_ = std::make_unique<testing::XConnection>(display_->name());
         }
@@ -242,12 +244,13 @@ private slots:
         QCOMPARE(line.readExactly(7), QByteArray("FBLRSSF"));
         QVERIFY(click(window, "Command2"));
         // Closed, the drive buttons are disabled, and the port is free again: a Forward sends
-        // nothing, and the next Open opens it.
+        // nothing, and the next Open opens it; Stop and Left mark the end, anything sent
+        // before them comes first.
         QVERIFY(click(window, "Command3"));
-        QCOMPARE(line.read(500ms), QByteArray());
         QVERIFY(click(window, "Command1"));
         QVERIFY(click(window, "Command7"));
-        QCOMPARE(line.readExactly(1), QByteArray("S"));
+        QVERIFY(click(window, "Command5"));
+        QCOMPARE(line.readThrough("SL"), QByteArray("SL"));
         QCOMPARE(panel.state(), QProcess::Running);
     }
 
