@@ -120,7 +120,7 @@ bool DeviceUsers::openingQueued() const {
 }
 
 bool DeviceUsers::othersHoldIt() const {
-    return !otherUsers(device_).isEmpty();
+    return heldByAnotherProcess(device_);
 }
 
 } // namespace tessadrive
