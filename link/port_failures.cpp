@@ -78,7 +78,7 @@ QString busyWithNoHolderInSight(int number, const QString& device, bool isVirtua
 
 bool hasOtherUsers(const QString& device) {
 #ifdef Q_OS_UNIX
-    return !otherUsers(device).isEmpty();
+    return heldByAnotherProcess(device);
 #else
     Q_UNUSED(device);
     return true;
@@ -159,10 +159,11 @@ QString settingsRefused(int number, const QString& device, const QString& settin
         .arg(QString::number(number), device, settings, kept);
 }
 
-QString linkGone(int number, const QString& link) {
-    return QCoreApplication::translate("tessadrive::port_failures",
-                                       "Port %1 (%2) is gone: the program that offered it has "
-                                       "ended. Start it again, or choose another port.")
+QString offeredDeviceMissing(int number, const QString& link) {
+    return QCoreApplication::translate(
+               "tessadrive::port_failures",
+               "Port %1 (%2) is still offered, but its link leads to a device that is not there: "
+               "restart the program that offers it, or choose another port.")
         .arg(QString::number(number), link);
 }
 

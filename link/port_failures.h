@@ -22,8 +22,8 @@ QString notAnOfferedTerminal(int number, const QString& device, TerminalKind kin
 QString offerEnded(int number, const QString& link);
 // A virtual port's link that leads nowhere the panel may follow.
 QString linkUnresolved(int number, const QString& link, bool loop);
-// A virtual port's link whose device is gone with the program that offered it.
-QString linkGone(int number, const QString& link);
+// A virtual port's link, still offered, whose device is not there: the program behind it runs on.
+QString offeredDeviceMissing(int number, const QString& link);
 // What a virtual port's link may lead to that is no device.
 enum class NotADevice { RegularFile, Folder, Pipe, Socket, BlockDevice, Other };
 QString linkToNoDevice(int number, const QString& device, NotADevice kind);

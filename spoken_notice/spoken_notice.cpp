@@ -1,31 +1,19 @@
 #include "spoken_notice.h"
 
-#include <QAccessibleWidget>
+#include "label_accessible.h"
+
 #include <QLabel>
 
 namespace tessadrive {
 
 namespace {
 
-// The line is named after its text, which is what the screen reader speaks.
-class NoticeLineAccessible : public QAccessibleWidget {
-public:
-    explicit NoticeLineAccessible(QLabel* line)
-        : QAccessibleWidget(line, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 QAccessibleInterface* noticeAccessible(const QString& /*className*/, QObject* object) {
     if (auto* notice = qobject_cast<SpokenNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::StatusBar);
     if (auto* line = qobject_cast<QLabel*>(object);
         line && qobject_cast<SpokenNotice*>(line->parent()))
-        return new NoticeLineAccessible(line);
+        return new LabelAccessible(line, QAccessible::Notification);
     return nullptr;
 }
 

@@ -511,10 +511,6 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
         <translation>Port %1 (%2) ist kein serieller Port: Seine Verknüpfung zeigt auf etwas, das kein Gerät ist. Entfernen Sie die Verknüpfung oder lassen Sie sie auf ein Terminalgerät zeigen.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>Port %1 (%2) ist verschwunden: Das Programm, das ihn angeboten hat, wurde beendet. Starten Sie es erneut oder wählen Sie einen anderen Port.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>Ihnen fehlt die Berechtigung, Port %1 (%2) zu öffnen: Das Gerät gehört zur Gruppe „%3“. Treten Sie ihr mit „sudo usermod -aG %3 $USER“ bei und melden Sie sich dann ab und wieder an.</translation>
     </message>
@@ -601,6 +597,10 @@ Solange der Port geöffnet ist, senden Hoch, Herunter, Links, Rechts und Esc Vor
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>Port %1 (%2) wird nicht mehr angeboten: Das Programm, das ihn angeboten hat, wurde beendet und hat seine Verknüpfung zurückgelassen. Entfernen Sie die Verknüpfung %2 oder starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>Port %1 (%2) wird noch angeboten, aber seine Verknüpfung führt zu einem Gerät, das es nicht gibt: Starten Sie das Programm, das ihn anbietet, neu oder wählen Sie einen anderen Port.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Aufruf: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Optionen:
   -h, --help     Diesen Text zeigen.
   -v, --version  Die Version zeigen.
 
-Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
+Qts eigene Optionen wie -platform, -style und -reverse funktionieren mit dem Fenster; --headless weist sie zurück.
 Mehr in „man tessadrive-virtual-robot“.
 </translation>
     </message>

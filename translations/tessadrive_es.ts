@@ -511,10 +511,6 @@ Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape env
         <translation>El puerto %1 (%2) no es un puerto serie: su enlace apunta a algo que no es un dispositivo. Elimine el enlace o haga que apunte a un dispositivo de terminal.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>El puerto %1 (%2) ya no existe: el programa que lo ofrecía ha terminado. Vuelva a iniciarlo o elija otro puerto.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>No tiene permiso para abrir el puerto %1 (%2): pertenece al grupo «%3». Únase a él con «sudo usermod -aG %3 $USER» y después cierre la sesión y vuelva a iniciarla.</translation>
     </message>
@@ -601,6 +597,10 @@ Mientras el puerto está abierto, Arriba, Abajo, Izquierda, Derecha y Escape env
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>El puerto %1 (%2) ya no se ofrece: el programa que lo ofrecía ha terminado y ha dejado su enlace. Elimine el enlace %2 o vuelva a iniciar ese programa.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>El puerto %1 (%2) todavía se ofrece, pero su enlace lleva a un dispositivo que no existe: reinicie el programa que lo ofrece o elija otro puerto.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Uso: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opciones:
   -h, --help     Mostrar este texto.
   -v, --version  Mostrar la versión.
 
-Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
+Las opciones propias de Qt, como -platform, -style y -reverse, funcionan con la ventana; --headless las rechaza.
 Más en «man tessadrive-virtual-robot».
 </translation>
     </message>

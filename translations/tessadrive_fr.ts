@@ -511,10 +511,6 @@ Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avance
         <translation>Le port %1 (%2) n’est pas un port série&#xa0;: son lien pointe vers quelque chose qui n’est pas un périphérique. Supprimez le lien ou faites-le pointer vers un périphérique terminal.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>Le port %1 (%2) a disparu&#xa0;: le programme qui le proposait s’est terminé. Relancez-le ou choisissez un autre port.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>Vous n’avez pas l’autorisation d’ouvrir le port %1 (%2)&#xa0;: il appartient au groupe «&#xa0;%3&#xa0;». Rejoignez ce groupe avec «&#xa0;sudo usermod -aG %3 $USER&#xa0;», puis fermez votre session et rouvrez-la.</translation>
     </message>
@@ -601,6 +597,10 @@ Tant que le port est ouvert, Haut, Bas, Gauche, Droite et Échap envoient Avance
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>Le port %1 (%2) n’est plus proposé&#xa0;: le programme qui le proposait s’est terminé en laissant son lien. Supprimez le lien %2 ou relancez ce programme.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>Le port %1 (%2) est toujours proposé, mais son lien mène à un périphérique qui n’existe pas&#xa0;: relancez le programme qui le propose ou choisissez un autre port.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Utilisation&#xa0;: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Options&#xa0;:
   -h, --help     Afficher ce texte.
   -v, --version  Afficher la version.
 
-Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
+Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent avec la fenêtre&#xa0;; --headless les refuse.
 Plus d’informations dans «&#xa0;man tessadrive-virtual-robot&#xa0;».
 </translation>
     </message>

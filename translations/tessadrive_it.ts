@@ -511,10 +511,6 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
         <translation>La porta %1 (%2) non è una porta seriale: il suo collegamento punta a qualcosa che non è un dispositivo. Rimuovi il collegamento o fallo puntare a un dispositivo terminale.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>La porta %1 (%2) non c’è più: il programma che la offriva è terminato. Avvialo di nuovo o scegli un’altra porta.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>Non hai il permesso di aprire la porta %1 (%2): appartiene al gruppo «%3». Entra nel gruppo con «sudo usermod -aG %3 $USER», poi esci dalla sessione e rientra.</translation>
     </message>
@@ -601,6 +597,10 @@ Finché la porta è aperta, Su, Giù, Sinistra, Destra ed Esc inviano Avanti, In
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>La porta %1 (%2) non è più offerta: il programma che la offriva è terminato e ha lasciato il suo collegamento. Rimuovi il collegamento %2 o avvia di nuovo quel programma.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>La porta %1 (%2) è ancora offerta, ma il suo collegamento porta a un dispositivo che non c’è: riavvia il programma che la offre o scegli un’altra porta.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Uso: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opzioni:
   -h, --help     Mostra questo testo.
   -v, --version  Mostra la versione.
 
-Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
+Le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano con la finestra; --headless le rifiuta.
 Altro in «man tessadrive-virtual-robot».
 </translation>
     </message>

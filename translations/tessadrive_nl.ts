@@ -511,10 +511,6 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
         <translation>Poort %1 (%2) is geen seriële poort: de koppeling wijst naar iets wat geen apparaat is. Verwijder de koppeling of laat haar naar een terminalapparaat wijzen.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>Poort %1 (%2) is verdwenen: het programma dat hem aanbood is beëindigd. Start het opnieuw of kies een andere poort.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>U hebt geen toestemming om poort %1 (%2) te openen: deze hoort bij de groep “%3”. Word lid met “sudo usermod -aG %3 $USER” en meld u daarna af en weer aan.</translation>
     </message>
@@ -601,6 +597,10 @@ Zolang de poort open is, sturen Pijl omhoog, Pijl omlaag, Pijl links, Pijl recht
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>Poort %1 (%2) wordt niet meer aangeboden: het programma dat hem aanbood is beëindigd en heeft zijn koppeling achtergelaten. Verwijder de koppeling %2 of start dat programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>Poort %1 (%2) wordt nog aangeboden, maar zijn koppeling leidt naar een apparaat dat er niet is: start het programma dat hem aanbiedt opnieuw of kies een andere poort.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Gebruik: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opties:
   -h, --help     Deze tekst tonen.
   -v, --version  De versie tonen.
 
-De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
+De eigen opties van Qt, zoals -platform, -style en -reverse, werken met het venster; --headless weigert ze.
 Meer in “man tessadrive-virtual-robot”.
 </translation>
     </message>

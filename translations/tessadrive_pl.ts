@@ -512,10 +512,6 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
         <translation>Port %1 (%2) nie jest portem szeregowym: jego dowiązanie wskazuje na coś, co nie jest urządzeniem. Usuń dowiązanie albo skieruj je na urządzenie terminalowe.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>Port %1 (%2) zniknął: program, który go udostępniał, zakończył działanie. Uruchom go ponownie albo wybierz inny port.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>Nie masz uprawnień do otwarcia portu %1 (%2): port należy do grupy „%3”. Dołącz do niej poleceniem „sudo usermod -aG %3 $USER”, a potem wyloguj się i zaloguj ponownie.</translation>
     </message>
@@ -602,6 +598,10 @@ Gdy port jest otwarty, Góra, Dół, Lewo, Prawo i Esc wysyłają Naprzód, Wste
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>Port %1 (%2) nie jest już udostępniany: program, który go udostępniał, zakończył działanie i zostawił swoje dowiązanie. Usuń dowiązanie %2 albo uruchom ten program ponownie.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>Port %1 (%2) jest nadal udostępniany, ale jego dowiązanie prowadzi do urządzenia, którego nie ma: uruchom ponownie program, który go udostępnia, albo wybierz inny port.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Użycie: %1 [--headless | --help | --version]
@@ -839,7 +839,7 @@ Opcje:
   -h, --help     Pokaż ten tekst.
   -v, --version  Pokaż wersję.
 
-Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
+Własne opcje Qt, takie jak -platform, -style i -reverse, działają z oknem; --headless je odrzuca.
 Więcej w „man tessadrive-virtual-robot”.
 </translation>
     </message>

@@ -511,10 +511,6 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
         <translation>A porta %1 (%2) não é uma porta serial: seu link aponta para algo que não é um dispositivo. Remova o link ou faça-o apontar para um dispositivo de terminal.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>A porta %1 (%2) desapareceu: o programa que a oferecia terminou. Inicie-o novamente ou escolha outra porta.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>Você não tem permissão para abrir a porta %1 (%2): ela pertence ao grupo “%3”. Entre no grupo com “sudo usermod -aG %3 $USER” e depois saia da sessão e entre de novo.</translation>
     </message>
@@ -601,6 +597,10 @@ Enquanto a porta está aberta, Acima, Abaixo, Esquerda, Direita e Esc enviam Ava
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>A porta %1 (%2) não é mais oferecida: o programa que a oferecia terminou e deixou seu link para trás. Remova o link %2 ou inicie esse programa novamente.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>A porta %1 (%2) ainda é oferecida, mas seu link leva a um dispositivo que não existe: reinicie o programa que a oferece ou escolha outra porta.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Uso: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opções:
   -h, --help     Mostra este texto.
   -v, --version  Mostra a versão.
 
-As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+As opções próprias do Qt, como -platform, -style e -reverse, funcionam com a janela; --headless as recusa.
 Mais em “man tessadrive-virtual-robot”.
 </translation>
     </message>

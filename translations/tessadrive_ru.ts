@@ -512,10 +512,6 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
         <translation>Порт %1 (%2) — не последовательный порт: его ссылка указывает на что-то, что не является устройством. Удалите ссылку или направьте её на терминальное устройство.</translation>
     </message>
     <message>
-        <source>Port %1 (%2) is gone: the program that offered it has ended. Start it again, or choose another port.</source>
-        <translation>Порт %1 (%2) исчез: программа, которая его предоставляла, завершилась. Запустите её снова или выберите другой порт.</translation>
-    </message>
-    <message>
         <source>You may not open port %1 (%2): it belongs to the group &quot;%3&quot;. Join it with &quot;sudo usermod -aG %3 $USER&quot;, then log out and in again.</source>
         <translation>У вас нет прав на открытие порта %1 (%2): он принадлежит группе «%3». Вступите в эту группу командой «sudo usermod -aG %3 $USER», затем выйдите из системы и войдите снова.</translation>
     </message>
@@ -602,6 +598,10 @@ While the port is open, Up, Down, Left, Right and Escape send Forward, Backward,
     <message>
         <source>Port %1 (%2) is not offered any more: the program that offered it has ended and left its link behind. Remove the link %2, or start that program again.</source>
         <translation>Порт %1 (%2) больше не предоставляется: программа, которая его предоставляла, завершилась и оставила свою ссылку. Удалите ссылку %2 или запустите эту программу снова.</translation>
+    </message>
+    <message>
+        <source>Port %1 (%2) is still offered, but its link leads to a device that is not there: restart the program that offers it, or choose another port.</source>
+        <translation>Порт %1 (%2) всё ещё предоставляется, но его ссылка ведёт к устройству, которого нет: перезапустите программу, которая его предоставляет, или выберите другой порт.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Использование: %1 [--headless | --help | --version]
@@ -839,7 +839,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
   -h, --help     Показать этот текст.
   -v, --version  Показать версию.
 
-Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
+Собственные параметры Qt, например -platform, -style и -reverse, работают с окном; --headless их отклоняет.
 Подробнее в «man tessadrive-virtual-robot».
 </translation>
     </message>

@@ -1,15 +1,14 @@
 #include "application_icon.h"
 
-#include <QApplication>
 #include <QDirIterator>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
-#include <QStyle>
-#include <QStyleOption>
+#include <QtEndian>
 #include <algorithm>
-#include <cstring>
+#include <iterator>
+#include <map>
 #include <optional>
 
 namespace tessadrive {
@@ -17,47 +16,41 @@ namespace tessadrive {
 namespace {
 
 struct IconPixels {
-    QSize size;
     QList<QRgb> colours;
     // A colour's index a pixel, row after row.
     const uchar* pixels = nullptr;
 };
 
-// The icon's sizes as bare pixels in the program's resources. A pixmap is made only when asked for
-// and not kept: on X11 the window system takes every size once, when the window is made, and the
-// program then holds none of them. Decoding PNGs instead cost a twentieth of start-up, and the
-// name filter of a resource listing compiles a regular expression, 0.4 MiB of it resident.
+// The icon's sizes as bare pixels in the program's resources, by their side. A pixmap is made only
+// when asked for and not kept: on X11 the window system takes every size once, when the window is
+// made, and the program then holds none of them. Decoding PNGs instead costs 0.6 MiB resident and
+// a millisecond, and Qt's own icons from files decode and keep every size at once.
 class PixelsIconEngine final : public QIconEngine {
 public:
-    // From the smallest size to the largest.
-    explicit PixelsIconEngine(QList<IconPixels> sizes)
+    explicit PixelsIconEngine(std::map<int, IconPixels> sizes)
         : sizes_(std::move(sizes)) {}
 
+    // Only the window system asks, and only for the icon's normal look.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        Q_UNUSED(mode)
         Q_UNUSED(state)
-        const IconPixels* best = fitFor(size);
-        if (best == nullptr)
+        const auto best = fitFor(size);
+        if (best == sizes_.end())
             return {};
-        QImage image(best->pixels, best->size.width(), best->size.height(), best->size.width(),
-                     QImage::Format_Indexed8);
-        image.setColorTable(best->colours);
+        const int side = best->first;
+        QImage image(best->second.pixels, side, side, side, QImage::Format_Indexed8);
+        image.setColorTable(best->second.colours);
         QPixmap pixmap = QPixmap::fromImage(image);
-        const QSize wanted = best->size.boundedTo(size);
-        if (pixmap.size() != wanted)
-            pixmap = pixmap.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (mode == QIcon::Disabled) {
-            QStyleOption option;
-            option.palette = QGuiApplication::palette();
-            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
-        }
+        if (side > size.width() || side > size.height())
+            pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return pixmap;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         Q_UNUSED(mode)
         Q_UNUSED(state)
-        const IconPixels* best = fitFor(size);
-        return best == nullptr ? QSize() : best->size.boundedTo(size);
+        const auto best = fitFor(size);
+        return best == sizes_.end() ? QSize() : QSize(best->first, best->first).boundedTo(size);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -72,8 +65,8 @@ public:
         Q_UNUSED(mode)
         Q_UNUSED(state)
         QList<QSize> sizes;
-        for (const IconPixels& pixels : sizes_)
-            sizes.append(pixels.size);
+        for (const auto& [side, pixels] : sizes_)
+            sizes.append(QSize(side, side));
         return sizes;
     }
 
@@ -82,52 +75,43 @@ public:
 
 private:
     // The smallest size that covers the request, else the largest, as Qt's own icons choose.
-    [[nodiscard]] const IconPixels* fitFor(const QSize& size) const {
-        for (const IconPixels& pixels : sizes_) {
-            if (pixels.size.width() >= size.width() && pixels.size.height() >= size.height())
-                return &pixels;
-        }
-        return sizes_.isEmpty() ? nullptr : &sizes_.last();
+    [[nodiscard]] std::map<int, IconPixels>::const_iterator fitFor(const QSize& size) const {
+        const auto covering = sizes_.lower_bound(std::max(size.width(), size.height()));
+        return covering == sizes_.end() && !sizes_.empty() ? std::prev(covering) : covering;
     }
 
-    QList<IconPixels> sizes_;
+    std::map<int, IconPixels> sizes_;
 };
 
-// The number of colours, the colours, then the pixels: as the icon tool writes them.
-std::optional<IconPixels> readIconPixels(const QString& path, QSize size) {
+// The colours, four bytes each (alpha, red, green, blue), then the pixels: as the icon tool writes
+// them. The pixels are read in place, so the resource must be stored as it is.
+std::optional<IconPixels> readIconPixels(const QString& path, int side) {
+    constexpr qint64 colourSize = sizeof(quint32);
     const QResource resource(path);
-    if (size.isEmpty() || resource.compressionAlgorithm() != QResource::NoCompression)
+    const qint64 colourBytes = resource.size() - qint64(side) * side;
+    if (side <= 0 || resource.compressionAlgorithm() != QResource::NoCompression ||
+        colourBytes <= 0 || colourBytes % colourSize != 0 || colourBytes > 256 * colourSize)
         return std::nullopt;
-    const uchar* data = resource.data();
-    quint32 count = 0;
-    if (resource.size() < qint64(sizeof count))
-        return std::nullopt;
-    std::memcpy(&count, data, sizeof count);
-    const qint64 coloursEnd = qint64(sizeof count) + qint64(count) * qint64(sizeof(QRgb));
-    if (count > 256 || resource.size() != coloursEnd + qint64(size.width()) * size.height())
-        return std::nullopt;
-    IconPixels icon{size, QList<QRgb>(qsizetype(count)), data + coloursEnd};
-    std::memcpy(icon.colours.data(), data + sizeof count, count * sizeof(QRgb));
+    IconPixels icon{QList<QRgb>(colourBytes / colourSize), resource.data() + colourBytes};
+    for (qsizetype index = 0; index < icon.colours.size(); ++index)
+        icon.colours[index] = qFromBigEndian<quint32>(resource.data() + index * colourSize);
     return icon;
 }
 
 } // namespace
 
 QIcon applicationIcon(const QString& name) {
-    QList<IconPixels> sizes;
+    std::map<int, IconPixels> sizes;
     // Folders named NxN, one a size; a name filter here would compile a regular expression.
     QDirIterator folders(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
     const QString file = QLatin1Char('/') + name + QStringLiteral(".indexed");
     while (folders.hasNext()) {
         const QString folder = folders.next();
-        const QStringList sides = folder.section(QLatin1Char('/'), -1).split(QLatin1Char('x'));
-        const QSize size(sides.value(0).toInt(), sides.value(1).toInt());
-        if (std::optional<IconPixels> icon = readIconPixels(folder + file, size))
-            sizes.append(std::move(*icon));
+        const int side =
+            folder.section(QLatin1Char('/'), -1).section(QLatin1Char('x'), 0, 0).toInt();
+        if (std::optional<IconPixels> icon = readIconPixels(folder + file, side))
+            sizes.emplace(side, std::move(*icon));
     }
-    std::sort(sizes.begin(), sizes.end(), [](const IconPixels& left, const IconPixels& right) {
-        return left.size.width() < right.size.width();
-    });
     return QIcon(new PixelsIconEngine(std::move(sizes)));
 }
 

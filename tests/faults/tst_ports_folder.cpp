@@ -35,8 +35,14 @@ private slots:
         QTest::newRow("device that is no terminal")
             << "/dev/null"
             << "is not a serial port: its link points to a device that is not a terminal";
+        // Offered: the program behind it runs on, though its device is not there.
         QTest::newRow("dangling") << "nothing"
-                                  << "is gone: the program that offered it has ended";
+                                  << "is still offered, but its link leads to a device that is "
+                                     "not there: restart the program that offers it";
+        QTest::newRow("dangling, not offered")
+            << "nothing, not offered"
+            << "is not offered any more: the program that offered it has ended and left its link "
+               "behind";
         QTest::newRow("loop of links") << "loop"
                                        << "is not a serial port: its link leads into a loop of "
                                           "links. Remove the link";
@@ -71,6 +77,8 @@ private slots:
         testing::ShownForm1 panel;
         const QStringList& texts = panel.catcher.texts;
         const int number = panel.typePortOf(target);
+        if (make.endsWith(", not offered"))
+            panel.runtime.endOffer("robot");
         QTest::mouseClick(panel.button(1), Qt::LeftButton);
 
         QCOMPARE(texts.size(), 1);

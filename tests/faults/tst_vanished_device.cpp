@@ -115,7 +115,7 @@ private slots:
         QVERIFY(panel_->showsClosed());
     }
 
-    void shouldSayTheLinkIsGoneWhenOpenedAgainAfterItsProgramEnded() {
+    void shouldSayTheDeviceIsMissingWhenOpenedAgainAfterItWent() {
         auto line = std::make_unique<testing::PseudoTerminal>();
         const QString link = panel_->runtime.portPath("robot");
         panel_->openPortOf(*line, "robot");
@@ -135,9 +135,8 @@ private slots:
         panel_->runtime.linkPort("robot", neverThere);
         QTest::mouseClick(panel_->button(1), Qt::LeftButton);
         QCOMPARE(panel_->catcher.texts.size(), 2);
-        QVERIFY2(panel_->catcher.texts[1].contains(link +
-                                                   ") is gone: the program that offered it has "
-                                                   "ended"),
+        QVERIFY2(panel_->catcher.texts[1].contains(link + ") is still offered, but its link leads "
+                                                          "to a device that is not there"),
                  qPrintable(panel_->catcher.texts[1]));
         QVERIFY(panel_->showsClosed());
     }

@@ -3,6 +3,7 @@
 #include "ico_file.h"
 #include "svg_file.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -20,9 +21,9 @@
 //
 // Usage: tessadrive_make_icons FIGURE.xpm FOLDER SIZE...
 // Writes FOLDER/hicolor/NxN/apps/NAME.png for each SIZE (a multiple of the figure's size), the
-// same image as bare pixels in FOLDER/window/NxN/NAME.indexed (the number of colours and the
-// colours as 32-bit ARGB in the build machine's byte order, then a colour index a pixel, row after
-// row), FOLDER/hicolor/scalable/apps/NAME.svg, FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the
+// same image as bare pixels in FOLDER/window/NxN/NAME.indexed (the colours, four bytes each:
+// alpha, red, green, blue; then a colour index a pixel, row after row),
+// FOLDER/hicolor/scalable/apps/NAME.svg, FOLDER/NAME.ico and FOLDER/NAME.icns, NAME being the
 // figure's file name without its suffix.
 
 namespace tessadrive {
@@ -45,15 +46,14 @@ void write(const QString& path, const QByteArray& data) {
 }
 
 // The window icon's form: the program reads these pixels in place, with no decoding at start-up,
-// a byte each.
+// a byte each. QDataStream writes the colours in one byte order on every machine.
 void writeIndexed(const QString& path, const QImage& image) {
-    const QList<QRgb> colours = image.colorTable();
-    const auto count = quint32(colours.size());
-    QByteArray data(reinterpret_cast<const char*>(&count), sizeof count);
-    data.append(reinterpret_cast<const char*>(colours.constData()),
-                qsizetype(colours.size() * sizeof(QRgb)));
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    for (const QRgb colour : image.colorTable())
+        out << quint32(colour);
     for (int row = 0; row < image.height(); ++row)
-        data.append(reinterpret_cast<const char*>(image.constScanLine(row)), image.width());
+        out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(row)), image.width());
     write(path, data);
 }
 

@@ -2,6 +2,7 @@
 
 #include "robot_view.h"
 #include "robot_window.h"
+#include "spoken_notice/label_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -12,18 +13,6 @@ namespace {
 
 constexpr const char* noticeProperty = "tessadriveNotice";
 
-class NoticeAccessible : public QAccessibleWidget {
-public:
-    explicit NoticeAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 QAccessibleInterface* robotInterface(const QString& /*key*/, QObject* object) {
     // A frame, as a top-level window should be: a screen reader's "read the title" needs one.
     if (auto* window = qobject_cast<RobotWindow*>(object))
@@ -32,7 +21,7 @@ QAccessibleInterface* robotInterface(const QString& /*key*/, QObject* object) {
         return new QAccessibleWidget(view, QAccessible::Graphic);
     if (auto* label = qobject_cast<QLabel*>(object);
         label && label->property(noticeProperty).toBool())
-        return new NoticeAccessible(label);
+        return new LabelAccessible(label, QAccessible::Notification);
     return nullptr;
 }
 
