@@ -78,7 +78,7 @@ QString busyWithNoHolderInSight(int number, const QString& device, bool isVirtua
 
 bool hasOtherUsers(const QString& device) {
 #ifdef Q_OS_UNIX
-    return !otherUsers(device).isEmpty();
+    return heldByAnotherProcess(device);
 #else
     Q_UNUSED(device);
     return true;
