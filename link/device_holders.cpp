@@ -29,8 +29,8 @@ bool isNumber(std::string_view text, long& number) {
 
 } // namespace
 
-QList<qint64> otherUsers(const QString& device) {
-    QList<qint64> users;
+bool heldByAnotherProcess(const QString& device) {
+    bool held = false;
 #ifdef Q_OS_LINUX
     const std::string path = QFile::encodeName(device).toStdString();
     long ptyIndex = -1;
@@ -51,22 +51,21 @@ QList<qint64> otherUsers(const QString& device) {
             const ssize_t length = ::readlink(link.c_str(), target.data(), target.size() - 1);
             if (length <= 0)
                 return true;
-            const std::string_view held(target.data(), static_cast<std::size_t>(length));
-            if (held == path)
+            const std::string_view opened(target.data(), static_cast<std::size_t>(length));
+            if (opened == path)
                 holds = true;
-            else if (ptyIndex >= 0 && held.ends_with("ptmx") &&
+            else if (ptyIndex >= 0 && opened.ends_with("ptmx") &&
                      masterIndex(process, fd) == ptyIndex)
                 offers = true;
             return true;
         });
-        if (holds && !offers)
-            users.append(pid);
-        return true;
+        held = holds && !offers;
+        return !held;
     });
 #else
     Q_UNUSED(device);
 #endif
-    return users;
+    return held;
 }
 
 } // namespace tessadrive

@@ -22,13 +22,8 @@ constexpr quint32 maximumBaudRate = 100'000'000;
 }
 
 bool isPlainDigits(const QString& field) {
-    if (field.isEmpty())
-        return false;
-    for (const QChar c : field) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
+    return !field.isEmpty() &&
+           std::ranges::all_of(field, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 quint32 parseBaudRate(const QString& text, const QString& field) {
@@ -56,14 +51,9 @@ QSerialPort::Parity parseParity(const QString& text, const QString& field) {
 }
 
 QSerialPort::DataBits parseDataBits(const QString& text, const QString& field) {
-    if (field == u"5")
-        return QSerialPort::Data5;
-    if (field == u"6")
-        return QSerialPort::Data6;
-    if (field == u"7")
-        return QSerialPort::Data7;
-    if (field == u"8")
-        return QSerialPort::Data8;
+    // Qt's values are the numbers of bits.
+    if (field.size() == 1 && field[0] >= u'5' && field[0] <= u'8')
+        return static_cast<QSerialPort::DataBits>(field[0].digitValue());
     refuse(text, QCoreApplication::translate("tessadrive::line_settings",
                                              "the data bits \"%1\" are not 5, 6, 7 or 8")
                      .arg(field));

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -75,13 +74,6 @@ QString PortNumbering::noSuchPortSentence(int number) const {
 
 QString windowsDeviceName(int number) {
     return QStringLiteral("\\\\.\\COM%1").arg(number);
-}
-
-bool isSerialPlaceholder(const QString& ttyName, const QString& sysClassTty) {
-    QFile type(sysClassTty + QLatin1Char('/') + ttyName + QStringLiteral("/type"));
-    if (!type.open(QIODevice::ReadOnly))
-        return false;
-    return type.readAll().trimmed() == "0";
 }
 
 } // namespace tessadrive

@@ -81,7 +81,4 @@ private:
 // The device Windows opens for COMn; the \\.\ prefix makes COM10 and above work.
 QString windowsDeviceName(int number);
 
-// Linux lists serial-core placeholders (ttyS ports with no hardware) whose type reads 0.
-bool isSerialPlaceholder(const QString& ttyName, const QString& sysClassTty = "/sys/class/tty");
-
 } // namespace tessadrive

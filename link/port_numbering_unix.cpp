@@ -30,7 +30,9 @@ PortNumbering PortNumbering::scan(Facts facts) {
 #endif
     const QString folder = virtualPortsFolder();
     const VirtualPortsScan virtualPorts =
-        folder.isEmpty() ? VirtualPortsScan{{}, runtimeFolderRefusal()} : scanVirtualPorts(folder);
+        folder.isEmpty()
+            ? VirtualPortsScan{{}, runtimeFolderRefusal()}
+            : scanVirtualPorts(folder, described ? LinkTargets::Resolved : LinkTargets::Unresolved);
     PortNumbering numbering =
         fromParts(std::move(systemPorts), virtualPorts.ports, virtualPorts.ignoredBecause);
     numbering.described_ = described;
@@ -73,7 +75,11 @@ ResolvedPort PortNumbering::resolved(const NumberedPort& port) {
     if (!port.isVirtual)
         return {.numbered = port, .device = port.device, .shownName = port.shownName};
     const QString device = resolveVirtualPort(port);
-    return {.numbered = port, .device = device, .shownName = device};
+    // As a described scan would have it, whatever the scan before the Open read.
+    NumberedPort numbered = port;
+    numbered.device = device;
+    numbered.shownName = device;
+    return {.numbered = std::move(numbered), .device = device, .shownName = device};
 }
 
 QString PortNumbering::whyNotOpened(const ResolvedPort& port, QSerialPort::SerialPortError error,

@@ -1,12 +1,10 @@
 #include "system_ports_linux.h"
 
-#include "port_numbering.h"
 #include "posix/directory.h"
 #include "posix/small_file.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSet>
 #include <QString>
 #include <cctype>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include <string>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace tessadrive {
 
@@ -42,22 +41,23 @@ bool isNumberUpTo255(QByteArrayView digits) {
 }
 
 // The names in a folder, or nothing when it cannot be read.
-std::optional<QSet<QByteArray>> names(const std::string& path) {
+std::optional<std::unordered_set<std::string>> names(const std::string& path) {
     Directory folder(path);
     if (!folder.isOpen())
         return std::nullopt;
-    QSet<QByteArray> names;
+    std::unordered_set<std::string> names;
     folder.forEachName([&](std::string_view name) {
-        names.insert(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        names.emplace(name);
         return true;
     });
     return names;
 }
 
 // A tty with no device behind it is a serial line only when it is one of these.
-bool isSerialWithoutDevice(QByteArrayView name) {
-    return (name.startsWith("rfcomm") && isNumberUpTo255(name.sliced(6))) ||
-           name.startsWith("tnt") || name.startsWith("ttyGS");
+bool isSerialWithoutDevice(std::string_view name) {
+    return (name.starts_with("rfcomm") &&
+            isNumberUpTo255(QByteArrayView(name.data(), std::ssize(name)).sliced(6))) ||
+           name.starts_with("tnt") || name.starts_with("ttyGS");
 }
 
 struct UdevUnref {
@@ -70,6 +70,16 @@ QString property(udev_device* device, const char* key) {
 }
 
 } // namespace
+
+bool isSerialPlaceholderIn(int sysClassTty, const std::string& ttyName) {
+    return QByteArrayView(readSmallFile(sysClassTty, (ttyName + "/type").c_str())).trimmed() == "0";
+}
+
+bool isSerialPlaceholder(const QString& ttyName, const QString& sysClassTty) {
+    const Directory folder(QFile::encodeName(sysClassTty).toStdString());
+    return folder.isOpen() &&
+           isSerialPlaceholderIn(folder.fd(), QFile::encodeName(ttyName).toStdString());
+}
 
 QString udevText(QByteArrayView encoded) {
     QByteArray bytes;
@@ -110,23 +120,25 @@ void describeFromUdev(dev_t device, SystemPort& port) {
 QList<SystemPort> linuxSystemPorts(const QString& sysfs, const DescribePort& describe) {
     QList<SystemPort> ports;
     const std::string root = QFile::encodeName(sysfs).toStdString();
-    const QString sysClassTty = sysfs + QStringLiteral("/class/tty");
     Directory folder(root + "/class/tty");
     if (!folder.isOpen())
         return ports;
     // The kernel files a tty with no device behind it (a console, a terminal) under
     // devices/virtual/tty: one listing of it spares a look at each tty's device link.
-    const std::optional<QSet<QByteArray>> withoutDevice = names(root + "/devices/virtual/tty");
-    folder.forEachName([&](std::string_view entry) {
-        const QByteArray name(entry.data(), static_cast<qsizetype>(entry.size()));
-        const std::string path(entry);
-        if (name.startsWith('.'))
+    const std::optional<std::unordered_set<std::string>> withoutDevice =
+        names(root + "/devices/virtual/tty");
+    // Every Open reads this, and most ttys are consoles: nothing is made of a name until it is
+    // known to be a port.
+    std::string path;
+    folder.forEachName([&](std::string_view name) {
+        if (name.starts_with('.'))
             return true;
+        path.assign(name);
         const bool hasDevice =
-            withoutDevice ? !withoutDevice->contains(name)
+            withoutDevice ? !withoutDevice->contains(path)
                           : ::faccessat(folder.fd(), (path + "/device").c_str(), F_OK, 0) == 0;
         if ((!hasDevice && !isSerialWithoutDevice(name)) ||
-            isSerialPlaceholder(QString::fromLocal8Bit(name), sysClassTty))
+            isSerialPlaceholderIn(folder.fd(), path))
             return true;
         const std::string uevent = readSmallFile(folder.fd(), (path + "/uevent").c_str());
         const std::string deviceName = ueventValue(uevent, "DEVNAME=");

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <string>
 #include <sys/types.h>
 
 namespace tessadrive {
@@ -27,6 +28,11 @@ using DescribePort = std::function<void(dev_t device, SystemPort& port)>;
 // that opening it can say what the user lacks.
 QList<SystemPort> linuxSystemPorts(const QString& sysfs = QStringLiteral("/sys"),
                                    const DescribePort& describe = {});
+
+// Linux lists serial-core placeholders (ttyS ports with no hardware) whose type reads 0.
+// `sysClassTty` is an open /sys/class/tty, or the folder's path.
+bool isSerialPlaceholderIn(int sysClassTty, const std::string& ttyName);
+bool isSerialPlaceholder(const QString& ttyName, const QString& sysClassTty = "/sys/class/tty");
 
 // What udev knows of the device, through libudev (udev's own files are its private business).
 void describeFromUdev(dev_t device, SystemPort& port);

@@ -3,18 +3,21 @@
 #include "failure.h"
 #include "natural_order.h"
 #include "port_failures.h"
+#include "posix/directory.h"
 #include "posix/port_offer.h"
 #include "process/runtime_folder_fault.h"
 #include "terminal_kind.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessadrive {
 
@@ -49,6 +52,19 @@ QString distrust(const QString& folder, const QString& portsFolder) {
     return {};
 }
 
+struct RealPath {
+    QString path; // empty when it cannot be resolved
+    int error;
+};
+
+RealPath realPath(const QString& link) {
+    char* resolved = ::realpath(QFile::encodeName(link).constData(), nullptr);
+    const int error = errno;
+    RealPath real{resolved ? QFile::decodeName(resolved) : QString(), error};
+    std::free(resolved);
+    return real;
+}
+
 port_failures::NotADevice notADevice(const struct stat& info) {
     if (S_ISREG(info.st_mode))
         return port_failures::NotADevice::RegularFile;
@@ -71,7 +87,7 @@ QString virtualPortsFolder() {
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tessadrive/ports");
 }
 
-VirtualPortsScan scanVirtualPorts(const QString& folder) {
+VirtualPortsScan scanVirtualPorts(const QString& folder, LinkTargets targets) {
     VirtualPortsScan scan;
     const QString parent = QFileInfo(folder).absolutePath();
     for (const QString& checked : {parent, folder}) {
@@ -84,22 +100,38 @@ VirtualPortsScan scanVirtualPorts(const QString& folder) {
         return scan;
     }
 
-    // QDir::System lists links whose target is gone; they still count, so numbers stay put.
-    QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-    entries.removeIf([](const QFileInfo& entry) { return !entry.isSymLink(); });
-    std::ranges::sort(entries, [](const QFileInfo& a, const QFileInfo& b) {
-        return naturalLess(a.fileName(), b.fileName());
+    // Every link counts, dangling ones too, so that numbers stay put.
+    struct Link {
+        QString name;
+        QString path;
+    };
+    std::vector<Link> links;
+    const QString base = QDir(folder).absolutePath() + QLatin1Char('/');
+    Directory listing(QFile::encodeName(folder).toStdString());
+    listing.forEachTypedName([&](std::string_view name, unsigned char type) {
+        struct stat entry {};
+        const std::string path(name);
+        if (type == DT_LNK ||
+            (type == DT_UNKNOWN &&
+             ::fstatat(listing.fd(), path.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISLNK(entry.st_mode))) {
+            QString decoded = QFile::decodeName(path.c_str());
+            links.push_back({decoded, base + decoded});
+        }
+        return true;
     });
-    for (const QFileInfo& entry : entries) {
-        const QString target = entry.canonicalFilePath();
+    std::ranges::sort(links,
+                      [](const Link& a, const Link& b) { return naturalLess(a.name, b.name); });
+    for (Link& link : links) {
         NumberedPort port;
-        port.link = entry.absoluteFilePath();
-        port.device = target;
-        port.shownName = target.isEmpty() ? port.link : target;
+        if (targets == LinkTargets::Resolved) {
+            port.device = realPath(link.path).path;
+            port.shownName = port.device.isEmpty() ? link.path : port.device;
+        }
         port.description =
             QCoreApplication::translate("tessadrive::virtual_ports", "virtual port %1")
-                .arg(entry.fileName());
+                .arg(link.name);
+        port.link = std::move(link.path);
         port.isVirtual = true;
         scan.ports.append(std::move(port));
     }
@@ -111,12 +143,8 @@ QString resolveVirtualPort(const NumberedPort& port) {
     // of a stale link may since have gone to someone's terminal.
     if (!isOffered(QFile::encodeName(port.link).toStdString()))
         throw Failure(port_failures::offerEnded(port.number, port.link));
-    char* resolved = ::realpath(QFile::encodeName(port.link).constData(), nullptr);
-    const int error = errno;
-    const bool found = resolved != nullptr;
-    QString device = found ? QFile::decodeName(resolved) : QString();
-    std::free(resolved);
-    if (!found && (error == ELOOP || error == EACCES))
+    const auto [device, error] = realPath(port.link);
+    if (device.isEmpty() && (error == ELOOP || error == EACCES))
         throw Failure(port_failures::linkUnresolved(port.number, port.link, error == ELOOP));
     if (device.isEmpty())
         throw Failure(port_failures::offeredDeviceMissing(port.number, port.link));

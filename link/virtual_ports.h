@@ -17,9 +17,16 @@ struct VirtualPortsScan {
     QString ignoredBecause;    // why the folder was not used, or empty
 };
 
+// What a scan tells of each link besides its name and number.
+enum class LinkTargets {
+    Resolved,   // the device it leads to now, for the lists the user reads
+    Unresolved, // nothing: an Open resolves only the link it opens, once its offer is checked
+};
+
 // Reads the links of a folder. The folder is used only when it is a real folder that belongs to
 // the user and nobody else may write to, because its links decide where the panel writes.
-VirtualPortsScan scanVirtualPorts(const QString& folder);
+VirtualPortsScan scanVirtualPorts(const QString& folder,
+                                  LinkTargets targets = LinkTargets::Resolved);
 
 // Resolves a virtual port's link to its device now, so that the lock the serial port takes is
 // named after the device. Throws Failure when no program offers the port any more (see

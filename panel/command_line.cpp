@@ -1,7 +1,7 @@
 #include "command_line.h"
 
 #include "command_line/port_table.h"
-#include "command_line/qt_options.h"
+#include "command_line/program_arguments.h"
 #include "command_line/terminal_text.h"
 #include "link/port_numbering.h"
 #include "shown_text/shown_text.h"
@@ -64,31 +64,20 @@ QString portListText() {
 
 } // namespace
 
-CommandLineRequest readCommandLine(const QStringList& arguments) {
-    CommandLineRequest request;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString& argument = arguments[at];
-        if (argument == u"--list-ports") {
-            if (request.action == CommandLineRequest::Action::ShowPanel)
-                request.action = CommandLineRequest::Action::ListPorts;
-            continue;
-        }
-        if (argument == u"-h" || argument == u"--help" || argument == u"-?") {
-            request.action = CommandLineRequest::Action::ShowHelp;
-            continue;
-        }
-        if (argument == u"-v" || argument == u"--version") {
-            if (request.action != CommandLineRequest::Action::ShowHelp)
-                request.action = CommandLineRequest::Action::ShowVersion;
-            continue;
-        }
-        if (const qsizetype length = qtOptionLength(arguments, at); length > 0) {
-            at += length - 1;
-            continue;
-        }
-        return {CommandLineRequest::Action::Refuse, argument};
-    }
-    return request;
+CommandLineRequest readOwnOptions(int argc, const char* const* argv) {
+    if (givenOnCommandLine(argc, argv, {"-h", "--help", "-?"}))
+        return {CommandLineRequest::Action::ShowHelp, {}};
+    if (givenOnCommandLine(argc, argv, {"-v", "--version"}))
+        return {CommandLineRequest::Action::ShowVersion, {}};
+    if (givenOnCommandLine(argc, argv, {"--list-ports"}))
+        return {CommandLineRequest::Action::ListPorts, {}};
+    return {};
+}
+
+CommandLineRequest readArgumentsLeft() {
+    if (const std::optional<QString> argument = firstArgumentLeft())
+        return {CommandLineRequest::Action::Refuse, *argument};
+    return {};
 }
 
 int answerCommandLine(const CommandLineRequest& request) {

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace tessadrive {
 
-// What the command line asks of the program. It is read before any application object exists,
-// so that the answers need no display and a refused argument never opens a window.
+// What the command line asks of the program.
 struct CommandLineRequest {
     enum class Action { ShowPanel, ShowHelp, ShowVersion, ListPorts, Refuse };
     Action action = Action::ShowPanel;
     QString refusedArgument;
 };
 
-// `arguments` as main() gets them, the program first. Qt's own options are left for
-// QApplication; any other argument is refused.
-CommandLineRequest readCommandLine(const QStringList& arguments);
+// The panel's own options, from main()'s arguments before any application object exists, so that
+// their answers need no display: the help wins over the version, and both over the port list,
+// whatever else the command line holds. ShowPanel when it asks for none of them.
+CommandLineRequest readOwnOptions(int argc, const char* const* argv);
+
+// Once QApplication has taken Qt's own options: the first argument left is refused, before any
+// window; ShowPanel when none is left.
+CommandLineRequest readArgumentsLeft();
 
 // Answers a request other than ShowPanel on standard output, or a refusal on standard error,
 // and returns the exit status. Needs a QCoreApplication, for the translations.

@@ -15,11 +15,8 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_LINUX
     tessadrive::settleRuntimeFolder();
 #endif
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
     // The answers on the command line need no display, so they come before QApplication.
-    if (const tessadrive::CommandLineRequest request = tessadrive::readCommandLine(arguments);
+    if (const tessadrive::CommandLineRequest request = tessadrive::readOwnOptions(argc, argv);
         request.action != tessadrive::CommandLineRequest::Action::ShowPanel) {
         const QCoreApplication application(argc, argv);
         const tessadrive::Translations translations;
@@ -35,6 +32,10 @@ int main(int argc, char* argv[]) {
     tessadrive::leaveOutUnneededInputMethod();
     QApplication application(argc, argv);
     const tessadrive::Translations translations;
+    // QApplication has taken Qt's options; what is left is refused before any window.
+    if (const tessadrive::CommandLineRequest request = tessadrive::readArgumentsLeft();
+        request.action != tessadrive::CommandLineRequest::Action::ShowPanel)
+        return tessadrive::answerCommandLine(request);
     QApplication::setApplicationName(QStringLiteral("Tessadrive"));
     QApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
     // Wayland compositors find the window's icon through the installed desktop entry.

@@ -29,11 +29,18 @@ public:
 
     // Calls visit(name) for each entry but "." and "..", until it returns false.
     template <typename Visit> void forEachName(Visit visit) {
+        forEachTypedName(
+            [&](std::string_view name, unsigned char /*type*/) { return visit(name); });
+    }
+
+    // The same with each entry's type as the listing tells it (DT_LNK, DT_DIR...), which spares
+    // a stat of each; DT_UNKNOWN where the file system does not tell.
+    template <typename Visit> void forEachTypedName(Visit visit) {
         if (!directory_)
             return;
         while (const dirent* entry = ::readdir(directory_)) {
             const std::string_view name(entry->d_name);
-            if (name != "." && name != ".." && !visit(name))
+            if (name != "." && name != ".." && !visit(name, entry->d_type))
                 return;
         }
     }

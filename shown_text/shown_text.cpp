@@ -35,24 +35,10 @@ void appendVisible(QString& shown, char32_t c) {
     }
 }
 
-// The code points of a text; half of a surrogate pair alone becomes U+FFFD.
-QList<char32_t> codePoints(QStringView text) {
-    QList<char32_t> points;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            points.append(QChar::surrogateToUcs4(c, text[at + 1]));
-            ++at;
-        } else {
-            points.append(c.isSurrogate() ? char32_t{QChar::ReplacementCharacter} : c.unicode());
-        }
-    }
-    return points;
-}
-
+// Half of a surrogate pair alone is shown as U+FFFD, as toUcs4() makes it.
 QString visible(QStringView text) {
     QString shown;
-    for (const char32_t c : codePoints(text))
+    for (const char32_t c : text.toUcs4())
         appendVisible(shown, c);
     return shown;
 }
@@ -77,7 +63,7 @@ QString shownExcerpt(const QString& text, qsizetype longest) {
         // A single character longer than all there is room for (a letter under a hundred
         // accents) is cut between its code points, never inside one.
         if (shown.isEmpty()) {
-            for (const char32_t c : codePoints(QStringView(text).mid(start, end - start))) {
+            for (const char32_t c : QStringView(text).mid(start, end - start).toUcs4()) {
                 QString next;
                 appendVisible(next, c);
                 if (shown.size() + next.size() > longest)

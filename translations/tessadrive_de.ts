@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Aufruf: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Optionen:
   -h, --help     Diesen Text zeigen.
   -v, --version  Die Version zeigen.
 
-Qts eigene Optionen wie -platform, -style und -reverse funktionieren ebenfalls.
+Qts eigene Optionen wie -platform, -style und -reverse funktionieren mit dem Fenster; --headless weist sie zurück.
 Mehr in „man tessadrive-virtual-robot“.
 </translation>
     </message>

@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Uso: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opciones:
   -h, --help     Mostrar este texto.
   -v, --version  Mostrar la versión.
 
-Las opciones propias de Qt, como -platform, -style y -reverse, también funcionan.
+Las opciones propias de Qt, como -platform, -style y -reverse, funcionan con la ventana; --headless las rechaza.
 Más en «man tessadrive-virtual-robot».
 </translation>
     </message>

@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Utilisation&#xa0;: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Options&#xa0;:
   -h, --help     Afficher ce texte.
   -v, --version  Afficher la version.
 
-Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent aussi.
+Les options propres à Qt, comme -platform, -style et -reverse, fonctionnent avec la fenêtre&#xa0;; --headless les refuse.
 Plus d’informations dans «&#xa0;man tessadrive-virtual-robot&#xa0;».
 </translation>
     </message>

@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Uso: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opzioni:
   -h, --help     Mostra questo testo.
   -v, --version  Mostra la versione.
 
-Anche le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano.
+Le opzioni proprie di Qt, come -platform, -style e -reverse, funzionano con la finestra; --headless le rifiuta.
 Altro in «man tessadrive-virtual-robot».
 </translation>
     </message>

@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Gebruik: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opties:
   -h, --help     Deze tekst tonen.
   -v, --version  De versie tonen.
 
-De eigen opties van Qt, zoals -platform, -style en -reverse, werken ook.
+De eigen opties van Qt, zoals -platform, -style en -reverse, werken met het venster; --headless weigert ze.
 Meer in “man tessadrive-virtual-robot”.
 </translation>
     </message>

@@ -815,7 +815,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Użycie: %1 [--headless | --help | --version]
@@ -839,7 +839,7 @@ Opcje:
   -h, --help     Pokaż ten tekst.
   -v, --version  Pokaż wersję.
 
-Działają też własne opcje Qt, takie jak -platform, -style i -reverse.
+Własne opcje Qt, takie jak -platform, -style i -reverse, działają z oknem; --headless je odrzuca.
 Więcej w „man tessadrive-virtual-robot”.
 </translation>
     </message>

@@ -814,7 +814,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Uso: %1 [--headless | --help | --version]
@@ -838,7 +838,7 @@ Opções:
   -h, --help     Mostra este texto.
   -v, --version  Mostra a versão.
 
-As opções próprias do Qt, como -platform, -style e -reverse, também funcionam.
+As opções próprias do Qt, como -platform, -style e -reverse, funcionam com a janela; --headless as recusa.
 Mais em “man tessadrive-virtual-robot”.
 </translation>
     </message>

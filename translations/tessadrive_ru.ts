@@ -815,7 +815,7 @@ Options:
   -h, --help     Show this text.
   -v, --version  Show the version.
 
-Qt&apos;s own options, such as -platform, -style and -reverse, work as well.
+Qt&apos;s own options, such as -platform, -style and -reverse, work with the window; --headless refuses them.
 More in &quot;man tessadrive-virtual-robot&quot;.
 </source>
         <translation>Использование: %1 [--headless | --help | --version]
@@ -839,7 +839,7 @@ More in &quot;man tessadrive-virtual-robot&quot;.
   -h, --help     Показать этот текст.
   -v, --version  Показать версию.
 
-Собственные параметры Qt, например -platform, -style и -reverse, тоже работают.
+Собственные параметры Qt, например -platform, -style и -reverse, работают с окном; --headless их отклоняет.
 Подробнее в «man tessadrive-virtual-robot».
 </translation>
     </message>

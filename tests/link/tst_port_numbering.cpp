@@ -51,28 +51,6 @@ private slots:
         QTEST(windowsDeviceName(number), "device");
     }
 
-    void shouldSkipSerialPlaceholders_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("type");
-        QTest::addColumn<bool>("placeholder");
-        QTest::newRow("no hardware") << "ttyS5" << QByteArray("0\n") << true;
-        QTest::newRow("16550A") << "ttyS0" << QByteArray("4\n") << false;
-        QTest::newRow("no type file (USB)") << "ttyUSB0" << QByteArray() << false;
-        QTest::newRow("no type file (Bluetooth)") << "rfcomm0" << QByteArray() << false;
-    }
-    void shouldSkipSerialPlaceholders() {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, type);
-        QTemporaryDir sysClassTty;
-        QDir(sysClassTty.path()).mkpath(name);
-        if (!type.isEmpty()) {
-            QFile file(sysClassTty.path() + '/' + name + "/type");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(type);
-        }
-        QTEST(isSerialPlaceholder(name, sysClassTty.path()), "placeholder");
-    }
-
 #ifndef Q_OS_WIN
     void shouldNumberSystemPortsFirstThenVirtualOnes() {
         const NumberedPort robot{.number = 0,
@@ -161,6 +139,38 @@ private slots:
         QCOMPARE(names, (QStringList{"virtual port gone -> " + runtime.portPath("gone"),
                                      "virtual port robot-2 -> /dev/null",
                                      "virtual port robot-10 -> /dev/null"}));
+    }
+
+    // An Open leaves the links it does not open unresolved, and resolves its own once its offer
+    // is checked: the numbers are those of the lists the user reads, and so is the port opened.
+    void shouldNumberAtOpenAsTheListsDo() {
+        testing::PrivateRuntime runtime;
+        runtime.linkPort("robot-10", "/dev/zero");
+        runtime.linkPort("robot-2", "/dev/null");
+        runtime.leaveLink("gone", "/nonexistent/pts/99");
+        const PortNumbering listed = PortNumbering::scan(PortNumbering::Facts::Described);
+        const PortNumbering atOpen = PortNumbering::scan(PortNumbering::Facts::DevicesOnly);
+        QCOMPARE(atOpen.ports().size(), listed.ports().size());
+        int resolvedLinks = 0;
+        for (const NumberedPort& port : listed.ports()) {
+            const std::optional<NumberedPort> numbered = atOpen.port(port.number);
+            QVERIFY(numbered);
+            QCOMPARE(numbered->link, port.link);
+            QCOMPARE(numbered->description, port.description);
+            if (!port.isVirtual) {
+                QCOMPARE(numbered->device, port.device);
+                continue;
+            }
+            if (port.link.endsWith("/gone"))
+                continue;
+            const ResolvedPort resolved = atOpen.resolve(port.number);
+            QCOMPARE(resolved.device, port.device);
+            QCOMPARE(resolved.shownName, port.shownName);
+            QCOMPARE(resolved.numbered.device, port.device);
+            QCOMPARE(resolved.numbered.shownName, port.shownName);
+            ++resolvedLinks;
+        }
+        QCOMPARE(resolvedLinks, 2);
     }
 
     // Its links decide where the panel writes, so nobody else may have placed them.

@@ -174,6 +174,28 @@ private slots:
         QCOMPARE(system.devices(), QStringList{"/dev/ttyUSB0"});
     }
 
+    void shouldSkipSerialPlaceholders_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("no hardware") << "ttyS5" << QByteArray("0\n") << true;
+        QTest::newRow("16550A") << "ttyS0" << QByteArray("4\n") << false;
+        QTest::newRow("no type file (USB)") << "ttyUSB0" << QByteArray() << false;
+        QTest::newRow("no type file (Bluetooth)") << "rfcomm0" << QByteArray() << false;
+    }
+    void shouldSkipSerialPlaceholders() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, type);
+        QTemporaryDir sysClassTty;
+        QDir(sysClassTty.path()).mkpath(name);
+        if (!type.isEmpty()) {
+            QFile file(sysClassTty.path() + '/' + name + "/type");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(type);
+        }
+        QTEST(isSerialPlaceholder(name, sysClassTty.path()), "placeholder");
+    }
+
     void shouldListNothingWithoutTheTtyFolder() {
         QCOMPARE(linuxSystemPorts("/nonexistent").size(), 0);
     }

@@ -86,22 +86,43 @@ private slots:
                 << QStringList{"--list-ports", "--help"} << shown << 0 << help << QString();
             row("help before the port list")
                 << QStringList{"--help", "--list-ports"} << shown << 0 << help << QString();
+            row("help with the version")
+                << QStringList{"--version", "-h"} << shown << 0 << help << QString();
+            row("the version with the port list")
+                << QStringList{"--list-ports", "-v"} << shown << 0 << version << QString();
             row("help before an option of Qt")
                 << QStringList{"-style", "Fusion", "--help"} << shown << 0 << help << QString();
-            row("an unknown option")
-                << QStringList{"--port=4"} << shown << 2 << "^$" << refusal.arg("--port=4");
-            row("an unknown option after help")
-                << QStringList{"--help", "-x"} << shown << 2 << "^$" << refusal.arg("-x");
-            row("an argument that is no option")
-                << QStringList{"4"} << shown << 2 << "^$" << refusal.arg("4");
-            // What goes to the terminal sets no title and no colour there.
-            row("an unknown option with escape sequences")
-                << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << shown << 2 << "^$"
-                << refusal.arg("--\\u001b]0;owned\\u0007\\u001b[31m\\n");
-            row("an unknown option after Qt's")
-                << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << shown << 2
-                << "^$" << refusal.arg("--bogus");
+            row("the version after an option of Qt and its value")
+                << QStringList{"-platform", "offscreen", "--version"} << shown << 0 << version
+                << QString();
+            // The answer needs no display, so nothing else is judged: only Qt knows its options.
+            row("help with an unknown option")
+                << QStringList{"--help", "-x"} << shown << 0 << help << QString();
+            row("the version after an unknown option")
+                << QStringList{"--bogus", "-v"} << shown << 0 << version << QString();
         }
+        // Refused once QApplication has taken Qt's options, so where it can start.
+        const auto refused = [](const char* what) -> QTestData& {
+            return QTest::addRow("%s", what);
+        };
+        const int offscreen = static_cast<int>(Screen::Offscreen);
+        const int absent = static_cast<int>(Screen::Absent);
+        refused("an unknown option")
+            << QStringList{"--port=4"} << offscreen << 2 << "^$" << refusal.arg("--port=4");
+        refused("an argument that is no option")
+            << QStringList{"4"} << offscreen << 2 << "^$" << refusal.arg("4");
+        refused("an empty argument")
+            << QStringList{""} << offscreen << 2 << "^$" << refusal.arg("");
+        // What goes to the terminal sets no title and no colour there.
+        refused("an unknown option with escape sequences")
+            << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << offscreen << 2 << "^$"
+            << refusal.arg("--\\u001b]0;owned\\u0007\\u001b[31m\\n");
+        refused("an unknown option after Qt's")
+            << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << absent << 2 << "^$"
+            << refusal.arg("--bogus");
+        refused("a word after an option of Qt and its value")
+            << QStringList{"-style", "Fusion", "4", "-reverse"} << offscreen << 2 << "^$"
+            << refusal.arg("4");
     }
     void shouldAnswerWithoutAWindow() {
         QFETCH(QStringList, arguments);
@@ -113,6 +134,22 @@ private slots:
         QVERIFY2(QRegularExpression(standardOutput).match(outcome.standardOutput).hasMatch(),
                  qPrintable(outcome.standardOutput));
         QTEST(outcome.standardError, "standardError");
+    }
+
+    // Only QApplication knows which arguments are Qt's, and without a display it cannot start:
+    // Qt says so and ends the panel, which neither opens a window nor reports success.
+    void shouldLeaveAnArgumentToQtWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("an unknown option") << QStringList{"--port=4"};
+        QTest::newRow("an option of Qt") << QStringList{"-reverse"};
+    }
+    void shouldLeaveAnArgumentToQtWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        const Outcome outcome = run(arguments, environmentWith(Screen::Absent));
+        QVERIFY(outcome.crashed || outcome.exitCode != 0);
+        QCOMPARE(outcome.standardOutput, QString());
+        QVERIFY2(outcome.standardError.contains("no Qt platform plugin could be initialized"),
+                 qPrintable(outcome.standardError));
     }
 
     // The panel's numbering, ports and all, printed where no display is.

@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("pasted newline") << "4\n5" << notNumber.arg("4\\n5");
         QTest::newRow("tab and escape inside") << "4\t\x1b[2J" << notNumber.arg("4\\t\\u001b[2J");
         QTest::newRow("direction override") << "4\u202E5" << notNumber.arg("4\\u202e5");
+        // Half of a surrogate pair, as a broken paste leaves it, shows as the replacement mark.
+        QTest::newRow("lone surrogate")
+            << "4" + QString(QChar(0xD800)) + "5" << notNumber.arg("4\uFFFD5");
         QTest::newRow("shown newlines count as two characters")
             << "x" + QString(30, '\n') + "x"
             << notNumber.arg("x" + QString("\\n").repeated(19) + "…");

@@ -23,6 +23,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace tessadrive;
@@ -518,6 +519,17 @@ private slots:
                  QStringList{"Warning: the line is set to 4000000000 bit/s, 8 data bits, no "
                              "parity, 1 stop bit; a real robot reads 9600 8N1 and would see "
                              "garbage."});
+
+        // Set up in steps a moment apart, as a serial library does, the line is news once.
+        QVERIFY(setLineSpeed(plain.get(), 4800));
+        QTest::qSleep(10);
+        termios line{};
+        QCOMPARE(::tcgetattr(plain.get(), &line), 0);
+        line.c_cflag |= CSTOPB;
+        QCOMPARE(::tcsetattr(plain.get(), TCSANOW, &line), 0);
+        QCOMPARE(withoutTimes(robot.takeRemainingLines()),
+                 QStringList{"Warning: the line is set to 4800 bit/s, 8 data bits, no parity, 2 "
+                             "stop bits; a real robot reads 9600 8N1 and would see garbage."});
     }
 
     void shouldWarnWhenTheLineIsNotTheRobots_data() {
@@ -715,9 +727,11 @@ private slots:
         QVERIFY(!QFileInfo(runtime_->portPath("virtual-robot")).isSymLink());
     }
 
-    // Answered before the robot asks for a display or makes its port: a refusal is one sentence.
+    // The help and the version are answered before the robot asks for a display; a refusal comes
+    // before it makes its port, and is one sentence.
     void shouldAnswerItsCommandLineWithoutADisplay_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("offscreen"); // else no display at all
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("standardOutput"); // a pattern
         QTest::addColumn<QString>("standardError");  // exactly
@@ -732,32 +746,50 @@ private slots:
                                   "program; \"tessadrive-virtual-robot --help\" lists them.\n")
                 .arg(QLatin1String(argument));
         };
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << help << QString();
         QTest::newRow("-h after --headless")
-            << QStringList{"--headless", "-h"} << 0 << help << QString();
+            << QStringList{"--headless", "-h"} << false << 0 << help << QString();
         QTest::newRow("help before an option of Qt")
-            << QStringList{"-style", "Fusion", "--help"} << 0 << help << QString();
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+            << QStringList{"-style", "Fusion", "--help"} << false << 0 << help << QString();
+        QTest::newRow("help with the version")
+            << QStringList{"-v", "--help"} << false << 0 << help << QString();
+        QTest::newRow("--version")
+            << QStringList{"--version"} << false << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << version << QString();
+        QTest::newRow("the version before --headless")
+            << QStringList{"-v", "--headless"} << false << 0 << version << QString();
+        // The answer needs no display, so nothing else is judged: only Qt knows its options.
+        QTest::newRow("help with an unknown option")
+            << QStringList{"--help", "-x"} << false << 0 << help << QString();
         QTest::newRow("an unknown option")
-            << QStringList{"--bogus"} << 2 << "^$" << refusal("--bogus");
+            << QStringList{"--bogus"} << true << 2 << "^$" << refusal("--bogus");
         QTest::newRow("a word that is no option")
-            << QStringList{"robot"} << 2 << "^$" << refusal("robot");
-        QTest::newRow("a word after --headless")
-            << QStringList{"--headless", "4"} << 2 << "^$" << refusal("4");
+            << QStringList{"robot"} << true << 2 << "^$" << refusal("robot");
         // What goes to the terminal sets no title and no colour there.
         QTest::newRow("an unknown option with escape sequences")
-            << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << 2 << "^$"
+            << QStringList{"--\x1b]0;owned\a\x1b[31m\n"} << true << 2 << "^$"
             << refusal("--\\u001b]0;owned\\u0007\\u001b[31m\\n");
-        QTest::newRow("an unknown option after help")
-            << QStringList{"--help", "-x"} << 2 << "^$" << refusal("-x");
         QTest::newRow("an unknown option after Qt's")
-            << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << 2 << "^$"
+            << QStringList{"-platform", "offscreen", "-reverse", "--bogus"} << false << 2 << "^$"
             << refusal("--bogus");
+        QTest::newRow("a word after --headless")
+            << QStringList{"--headless", "4"} << false << 2 << "^$" << refusal("4");
+        QTest::newRow("an unknown option before --headless")
+            << QStringList{"--bogus", "--headless"} << false << 2 << "^$" << refusal("--bogus");
+        // Without a window Qt takes none of its window options: they would mean nothing.
+        QTest::newRow("an option of Qt with --headless")
+            << QStringList{"--headless", "-platform", "offscreen"} << false << 2 << "^$"
+            << refusal("-platform");
+        QTest::newRow("an option of Qt before --headless")
+            << QStringList{"-reverse", "--headless"} << false << 2 << "^$" << refusal("-reverse");
     }
     void shouldAnswerItsCommandLineWithoutADisplay() {
         QFETCH(QStringList, arguments);
-        RobotProcess robot(arguments);
+        QFETCH(bool, offscreen);
+        QProcessEnvironment environment = testing::environmentWithoutDisplay();
+        if (offscreen)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        RobotProcess robot(arguments, environment);
         QVERIFY(robot.process.waitForFinished(milliseconds(startTimeout)));
         QCOMPARE(robot.process.exitStatus(), QProcess::NormalExit);
         QTEST(robot.process.exitCode(), "exitCode");

@@ -1,11 +1,11 @@
 #include "folder_watch.h"
 
-#include <array>
+#include "posix/inotify_events.h"
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <sys/inotify.h>
-#include <unistd.h>
 
 namespace tessadrive::emulated {
 
@@ -22,18 +22,13 @@ FolderWatch::FolderWatch(const std::string& entry)
 }
 
 bool FolderWatch::gone() {
-    alignas(inotify_event) std::array<char, 4096> buffer{};
     bool gone = false;
-    ssize_t got = 0;
-    while ((got = ::read(inotify_.get(), buffer.data(), buffer.size())) > 0) {
-        for (ssize_t at = 0; at < got;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-            const bool folderGone =
-                (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0;
-            const bool entryGone = event->len > 0 && name_ == event->name;
-            gone = gone || folderGone || entryGone;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
+    const auto see = [this, &gone](const inotify_event& event) {
+        const bool folderGone = (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0;
+        const bool entryGone = event.len > 0 && name_ == event.name;
+        gone = gone || folderGone || entryGone;
+    };
+    while (readInotifyEvents(inotify_.get(), see)) {
     }
     return gone;
 }

@@ -2,6 +2,7 @@
 
 #include "link/device_holders.h"
 #include "link/failure.h"
+#include "posix/inotify_events.h"
 #include "system_error.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <sys/inotify.h>
-#include <unistd.h>
 
 namespace tessadrive {
 
@@ -45,20 +44,10 @@ DeviceUsers::DeviceUsers(const QString& device, QObject* parent)
 DeviceUsers::~DeviceUsers() = default;
 
 bool DeviceUsers::readQueue() {
-    alignas(inotify_event) std::array<char, 4096> buffer{};
-    ssize_t got = -1;
-    do {
-        got = ::read(watch_.get(), buffer.data(), buffer.size());
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0)
-        return false;
-    for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    return readInotifyEvents(watch_.get(), [this](const inotify_event& event) {
         // Events lost to a full queue may have been openings and closings alike.
-        events_.push_back((event->mask & IN_Q_OVERFLOW) ? (IN_CLOSE | IN_OPEN) : event->mask);
-    }
-    return true;
+        events_.push_back((event.mask & IN_Q_OVERFLOW) ? (IN_CLOSE | IN_OPEN) : event.mask);
+    });
 }
 
 void DeviceUsers::takeEvents() {
@@ -131,7 +120,7 @@ bool DeviceUsers::openingQueued() const {
 }
 
 bool DeviceUsers::othersHoldIt() const {
-    return !otherUsers(device_).isEmpty();
+    return heldByAnotherProcess(device_);
 }
 
 } // namespace tessadrive

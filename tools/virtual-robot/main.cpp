@@ -17,10 +17,7 @@
 
 int main(int argc, char* argv[]) {
     tessadrive::settleRuntimeFolder();
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
-    const tessadrive::RobotRequest request = tessadrive::readRobotCommandLine(arguments);
+    const tessadrive::RobotRequest request = tessadrive::readRobotOptions(argc, argv);
     const bool window = request.action == tessadrive::RobotRequest::Action::ShowWindow;
     if (!window && request.action != tessadrive::RobotRequest::Action::RunHeadless) {
         const QCoreApplication application(argc, argv);
@@ -35,6 +32,9 @@ int main(int argc, char* argv[]) {
         window ? std::make_unique<QApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
     const tessadrive::Translations translations;
+    if (const tessadrive::RobotRequest refusal = tessadrive::readRobotArgumentsLeft();
+        refusal.action == tessadrive::RobotRequest::Action::Refuse)
+        return tessadrive::answerRobotCommandLine(refusal);
     QCoreApplication::setApplicationName(QStringLiteral("tessadrive-virtual-robot"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSADRIVE_VERSION));
     // Wayland compositors find the window's icon through the installed desktop entry.

@@ -1,5 +1,7 @@
 #include "ports_watch.h"
 
+#include "posix/inotify_events.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <array>
@@ -90,9 +92,8 @@ void PortsWatch::takeDeviceEvents() {
 }
 
 void PortsWatch::takeFolderEvents() {
-    alignas(inotify_event) std::array<char, 4096> buffer{};
     bool changed = false;
-    while (::read(folderEvents_.get(), buffer.data(), buffer.size()) > 0)
+    while (readInotifyEvents(folderEvents_.get(), [](const inotify_event&) {}))
         changed = true;
     if (changed)
         emit portsMayHaveChanged();

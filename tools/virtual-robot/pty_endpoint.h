@@ -32,9 +32,9 @@ class DeviceUsers;
 //   EXTPROC set, so each change of the line settings wakes it too: the settings are reported
 //   as soon as the other side sets them, once a short settling time has passed (opening a serial
 //   port sets the framing and the speed one after the other), and before any byte sent at them.
-//   Read only at the opening and with the bytes, they would be missed when set with no byte
-//   after them, and taken too early when the robot sees the opening before the opener sets up
-//   the line.
+//   Read only at the opening and with the bytes, they would be missed when set while the port
+//   is held with no byte after them, and taken too early when the robot sees the opening before
+//   the opener sets up the line.
 // - The other side's opening and closing come from DeviceUsers. A close is reported a moment
 //   late, after the bytes written just before it: those pass through the kernel's buffers on
 //   their own time and may reach the master after the close is seen.

@@ -1,11 +1,10 @@
 #include "robot_command_line.h"
 
-#include "command_line/qt_options.h"
+#include "command_line/program_arguments.h"
 #include "command_line/terminal_text.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <algorithm>
 
 namespace tessadrive {
 
@@ -56,32 +55,28 @@ QString helpText() {
             "  -h, --help     Show this text.\n"
             "  -v, --version  Show the version.\n"
             "\n"
-            "Qt's own options, such as -platform, -style and -reverse, work as well.\n"
+            "Qt's own options, such as -platform, -style and -reverse, work with the window; "
+            "--headless refuses them.\n"
             "More in \"man tessadrive-virtual-robot\".\n")
             .arg(programName()));
 }
 
 } // namespace
 
-RobotRequest readRobotCommandLine(const QStringList& arguments) {
-    RobotRequest request;
-    const auto ask = [&](RobotRequest::Action action) {
-        request.action = std::max(request.action, action);
-    };
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString& argument = arguments[at];
-        if (argument == u"--headless")
-            ask(RobotRequest::Action::RunHeadless);
-        else if (argument == u"-h" || argument == u"--help" || argument == u"-?")
-            ask(RobotRequest::Action::ShowHelp);
-        else if (argument == u"-v" || argument == u"--version")
-            ask(RobotRequest::Action::ShowVersion);
-        else if (const qsizetype length = qtOptionLength(arguments, at); length > 0)
-            at += length - 1;
-        else
-            return {RobotRequest::Action::Refuse, argument};
-    }
-    return request;
+RobotRequest readRobotOptions(int argc, const char* const* argv) {
+    if (givenOnCommandLine(argc, argv, {"-h", "--help", "-?"}))
+        return {RobotRequest::Action::ShowHelp, {}};
+    if (givenOnCommandLine(argc, argv, {"-v", "--version"}))
+        return {RobotRequest::Action::ShowVersion, {}};
+    if (givenOnCommandLine(argc, argv, {"--headless"}))
+        return {RobotRequest::Action::RunHeadless, {}};
+    return {};
+}
+
+RobotRequest readRobotArgumentsLeft() {
+    if (const std::optional<QString> argument = firstArgumentLeft({u"--headless"}))
+        return {RobotRequest::Action::Refuse, *argument};
+    return {};
 }
 
 int answerRobotCommandLine(const RobotRequest& request) {
