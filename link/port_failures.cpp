@@ -85,15 +85,7 @@ bool hasOtherUsers(const QString& device) {
 #endif
 }
 
-// Qt takes its lock file before it opens the device and removes it when the opening fails, so a
-// lock file after a refused opening is another program's.
-bool hasLockFile(const QString& device) {
-    const QString lockFile = lockFilePath(device);
-    return !lockFile.isEmpty() && QFileInfo::exists(lockFile);
-}
-
-QString locked(int number, const QString& device) {
-    const QString lockFile = lockFilePath(device);
+QString locked(int number, const QString& device, const QString& lockFile) {
     const auto holder = lockHolder(lockFile);
     if (holder && holder->running) {
         const QString who =
@@ -133,9 +125,12 @@ QString openRefused(int number, const QString& device, bool isVirtual,
     case QSerialPort::PermissionError:
         if (writeDenied(device))
             return permissionDenied(number, device);
-        // Qt's words for this are translated in some languages: the lock file itself tells.
-        if (hasLockFile(device))
-            return locked(number, device);
+        // Qt's words for this are translated in some languages: the lock file itself tells. Qt
+        // takes its lock file before it opens the device and removes it when the opening fails,
+        // so a lock file after a refused opening is another program's.
+        if (const QString lockFile = lockFilePath(device);
+            !lockFile.isEmpty() && QFileInfo::exists(lockFile))
+            return locked(number, device, lockFile);
         if (!hasOtherUsers(device))
             return busyWithNoHolderInSight(number, device, isVirtual);
         return QCoreApplication::translate(

@@ -8,8 +8,27 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessadrive {
+
+// Makes pseudo-terminal pairs with `make` until one has a number that no running program's lock
+// names, and returns it. Those passed over stay open until then, so that the system cannot give
+// their numbers again meanwhile; after 16 of them the next pair is taken as it is. `deviceOf`
+// tells a pair's device, empty for a pair that could not be made, which is returned at once.
+template <typename Make, typename DeviceOf> auto pairOfAFreeNumber(Make make, DeviceOf deviceOf) {
+    constexpr std::size_t mostPairsHeldAside = 16;
+    std::vector<decltype(make())> heldAside;
+    for (;;) {
+        auto pair = make();
+        const std::string device = deviceOf(pair);
+        if (device.empty() || !lockedByARunningProgram(device) ||
+            heldAside.size() >= mostPairsHeldAside)
+            return pair;
+        heldAside.push_back(std::move(pair));
+    }
+}
 
 // Both sides of a new pseudo-terminal, and the device its slave is; when it could not be made,
 // both descriptors are invalid and `error` tells why (an errno).

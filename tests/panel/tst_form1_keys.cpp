@@ -204,6 +204,44 @@ private slots:
         QCOMPARE(line.readThrough("FS"), QByteArray("FS"));
     }
 
+    // A key let go while another window has the focus sends no release here: its next press is
+    // new. Held across the change, its repeats are none, marked as such by a window system that
+    // sends a release with each.
+    void shouldTellNewPressesAfterTheFocusWasElsewhere_data() {
+        QTest::addColumn<bool>("letGoElsewhere");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("let go there, pressed again") << true << QByteArray("FF");
+        QTest::newRow("held across, repeating") << false << QByteArray("F");
+    }
+    void shouldTellNewPressesAfterTheFocusWasElsewhere() {
+        QFETCH(bool, letGoElsewhere);
+        QFETCH(QByteArray, sent);
+        testing::PseudoTerminal line;
+        panel_->openPortOf(line);
+        keyDown(Qt::Key_Up);
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        panel_->form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel_->form));
+
+        QWindow* window = panel_->form.windowHandle();
+        if (letGoElsewhere) {
+            keyDown(Qt::Key_Up);
+        } else {
+            for (int at = 0; at < 3; ++at) {
+                qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Up, {}, {}, true);
+                qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Up, {}, {}, true);
+            }
+        }
+        keyUp(Qt::Key_Up);
+        press(Qt::Key_Escape); // a marker: Forward's letters come before it
+        QCOMPARE(line.readThrough("S"), sent + "S");
+    }
+
     void shouldReportAFailedSendOfAKeyAsOfAClick() {
         auto line = std::make_unique<testing::PseudoTerminal>();
         panel_->openPortOf(*line);

@@ -1,3 +1,4 @@
+#include "posix/pseudo_terminal_pair.h"
 #include "posix/uucp_lock.h"
 
 #include <QFile>

@@ -23,6 +23,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace tessadrive;
@@ -518,6 +519,17 @@ private slots:
                  QStringList{"Warning: the line is set to 4000000000 bit/s, 8 data bits, no "
                              "parity, 1 stop bit; a real robot reads 9600 8N1 and would see "
                              "garbage."});
+
+        // Set up in steps a moment apart, as a serial library does, the line is news once.
+        QVERIFY(setLineSpeed(plain.get(), 4800));
+        QTest::qSleep(10);
+        termios line{};
+        QCOMPARE(::tcgetattr(plain.get(), &line), 0);
+        line.c_cflag |= CSTOPB;
+        QCOMPARE(::tcsetattr(plain.get(), TCSANOW, &line), 0);
+        QCOMPARE(withoutTimes(robot.takeRemainingLines()),
+                 QStringList{"Warning: the line is set to 4800 bit/s, 8 data bits, no parity, 2 "
+                             "stop bits; a real robot reads 9600 8N1 and would see garbage."});
     }
 
     void shouldWarnWhenTheLineIsNotTheRobots_data() {

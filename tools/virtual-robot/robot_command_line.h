@@ -6,7 +6,6 @@ namespace tessadrive {
 
 // What the command line asks of the virtual robot.
 struct RobotRequest {
-    // In rising precedence: the help wins over the version, and both over running.
     enum class Action { ShowWindow, RunHeadless, ShowVersion, ShowHelp, Refuse };
     Action action = Action::ShowWindow;
     QString refusedArgument;
