@@ -29,6 +29,11 @@ public:
     // changed while it was on the wire), "53@unpaced" (more than a 16550 holds was written at
     // once, which QEMU's allows and a real one does not); empty for none.
     QStringList received(const QString& chip);
+    // Has the 16550's far end take at most `bytesPerSecond` on average, so that the driver holds
+    // the rest as at a real line's pace, and its bytes judged as they arrive; 0 for as they come.
+    QString pace(int bytesPerSecond) {
+        return problemIn(ask(QStringLiteral("pace uart %1").arg(bytesPerSecond)));
+    }
     // Pulls the adapter's plug, or plugs it back in; empty, or why it did not work.
     QString unplug() { return problemIn(ask(QStringLiteral("unplug"))); }
     QString plug() { return problemIn(ask(QStringLiteral("plug"))); }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <fcntl.h>
 #include <grp.h>
@@ -181,20 +182,42 @@ private slots:
         QVERIFY(bench_.chip(QStringLiteral("uart")).startsWith("frame=1200,N,8,1"));
     }
 
-    // As much as the 16550 holds at once, its FIFO and the character being shifted out: the
-    // driver's queue reads empty as soon as the chip has taken them all.
-    void shouldLetWhatTheChipHoldsLeaveBeforeTheLineIsPutBack() {
+    // As much as the 16550 holds at once, its FIFO and the character being shifted out, for
+    // which the driver's queue reads empty as soon as the chip has taken them all; and a text
+    // longer than that, whose rest waits in the driver's queue, closed or quit at once. QEMU's
+    // chip empties its FIFO at once, so for the queue the far end takes four times a 9600 line's
+    // pace: faster than the line, so that the waits made for it suffice, and slow enough that the
+    // queue is far from empty when Close comes.
+    void shouldLetWhatIsWrittenLeaveBeforeTheLineIsPutBack_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("quit");
+        QTest::addColumn<int>("pace"); // bytes a second the far end takes, or 0 for all at once
+        QTest::newRow("what the chip holds, then Close") << 17 << false << 0;
+        QTest::newRow("200 characters, then Close") << 200 << false << 3840;
+        QTest::newRow("200 characters, then quitting") << 200 << true << 3840;
+    }
+    void shouldLetWhatIsWrittenLeaveBeforeTheLineIsPutBack() {
+        QFETCH(int, length);
+        QFETCH(bool, quit);
+        QFETCH(int, pace);
         QVERIFY(leaveLineAt(uartDevice, B1200, CS8));
-        SerialPort port;
-        openSystemPort(port, uartDevice);
+        auto port = std::make_unique<SerialPort>();
+        openSystemPort(*port, uartDevice);
+        QVERIFY(!QTest::currentTestFailed());
         bench_.mark();
-        const QString text = QStringLiteral("FLRBS").repeated(4).left(17);
-        port.setOutput(text);
-        port.setPortOpen(false);
+        QCOMPARE(bench_.pace(pace), QString());
+        const auto unpaced = qScopeGuard([this] { bench_.pace(0); });
+        const QString text = QStringLiteral("FLRBS").repeated(length / 5 + 1).left(length);
+        port->setOutput(text);
+        if (quit)
+            port.reset();
+        else
+            port->setPortOpen(false);
         QStringList expected;
         for (const QChar letter : text)
             expected << QString::number(letter.unicode(), 16) + QLatin1Char('@') + panelFrame;
         QCOMPARE(bench_.received(QStringLiteral("uart")), expected);
+        QVERIFY(bench_.chip(QStringLiteral("uart")).startsWith("frame=1200,N,8,1"));
     }
 
     // The device node, its lock file and its minor number go with the plug only once the panel

@@ -85,6 +85,14 @@ QByteArray BenchServer::answer(const QString& request) {
     }
     if (verb == u"modem")
         return modemLines(chip);
+    if (verb == u"pace") {
+        bool number = false;
+        const int bytesPerSecond = words.value(2).toInt(&number);
+        if (line != u"uart" || !number || bytesPerSecond < 0)
+            return "error: pace the uart at a number of bytes a second, or 0";
+        uart_.setPace(bytesPerSecond);
+        return "ok";
+    }
     if (verb == u"received")
         return received(chip);
     if (verb == u"unplug")
@@ -129,7 +137,8 @@ QByteArray BenchServer::received(Chip chip) {
     if (arrivals.isEmpty())
         return "none";
     QByteArrayList answer;
-    if (chip == Chip::Ftdi) {
+    // Paced, the wire is the far end's, and each byte is judged as it arrives.
+    if (chip == Chip::Ftdi || uart_.paced()) {
         for (const Arrival& arrival : arrivals) {
             const std::optional<Frame> frame = frameAt(events, arrival.at);
             answer << hex(arrival.byte) + '@' + (frame ? frame->text().toUtf8() : "unknown");

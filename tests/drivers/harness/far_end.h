@@ -35,6 +35,11 @@ public:
     // What came since the last take(), once nothing more has come for `quiet` (at most `limit`).
     QList<Arrival> take(int quietMilliseconds, int limitMilliseconds);
 
+    // Takes at most `bytesPerSecond` on average from now on, holding the rest back in QEMU's
+    // chip and the guest's driver as a real line's pace would; 0 takes all as it comes.
+    void setPace(int bytesPerSecond) { pace_ = bytesPerSecond; }
+    bool paced() const { return pace_ > 0; }
+
 private:
     void read();
 
@@ -45,6 +50,7 @@ private:
     QList<Arrival> arrived_;
     qint64 lastArrival_ = 0;
     std::atomic<bool> ending_{false};
+    std::atomic<int> pace_{0};
     std::thread reader_;
 };
 
