@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -58,7 +60,12 @@ struct RealPath {
 };
 
 RealPath realPath(const QString& link) {
-    char* resolved = ::realpath(QFile::encodeName(link).constData(), nullptr);
+    const QByteArray path = QFile::encodeName(link);
+    // An absolute target resolves alone, without a walk through the folders the link is in. If
+    // the link cannot be read, resolving it says why.
+    const std::optional<std::string> target = linkTarget(path.toStdString());
+    const char* start = target && target->starts_with('/') ? target->c_str() : path.constData();
+    char* resolved = ::realpath(start, nullptr);
     const int error = errno;
     RealPath real{resolved ? QFile::decodeName(resolved) : QString(), error};
     std::free(resolved);

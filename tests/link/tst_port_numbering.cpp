@@ -4,6 +4,8 @@
 #include "link/virtual_ports.h"
 #include "support/private_runtime.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -148,6 +150,11 @@ private slots:
         runtime.linkPort("robot-10", "/dev/zero");
         runtime.linkPort("robot-2", "/dev/null");
         runtime.leaveLink("gone", "/nonexistent/pts/99");
+        // Relative to the link's folder, which is not where the test runs.
+        const QString beside = QFileInfo(runtime.portsFolder()).path() + "/devices";
+        QVERIFY(QDir().mkpath(beside));
+        QVERIFY(QFile::link("/dev/null", beside + "/null"));
+        runtime.linkPort("robot-relative", "../devices/null");
         const PortNumbering listed = PortNumbering::scan(PortNumbering::Facts::Described);
         const PortNumbering atOpen = PortNumbering::scan(PortNumbering::Facts::DevicesOnly);
         QCOMPARE(atOpen.ports().size(), listed.ports().size());
@@ -168,9 +175,11 @@ private slots:
             QCOMPARE(resolved.shownName, port.shownName);
             QCOMPARE(resolved.numbered.device, port.device);
             QCOMPARE(resolved.numbered.shownName, port.shownName);
+            if (port.link.endsWith("/robot-relative"))
+                QCOMPARE(resolved.device, "/dev/null");
             ++resolvedLinks;
         }
-        QCOMPARE(resolvedLinks, 2);
+        QCOMPARE(resolvedLinks, 3);
     }
 
     // Its links decide where the panel writes, so nobody else may have placed them.
