@@ -23,8 +23,9 @@ struct IconPixels {
 
 // The icon's sizes as bare pixels in the program's resources, by their side. A pixmap is made only
 // when asked for and not kept: on X11 the window system takes every size once, when the window is
-// made, and the program then holds none of them. Decoding PNGs instead costs 0.6 MiB resident and
-// a millisecond, and Qt's own icons from files decode and keep every size at once.
+// made, and the program then holds none of them. Decoding the icon theme's PNGs instead, even
+// lazily, raises the peak resident memory (docs/developing.md has the figure); QIcon::addFile
+// would also decode and keep every size at once.
 class PixelsIconEngine final : public QIconEngine {
 public:
     explicit PixelsIconEngine(std::map<int, IconPixels> sizes)
