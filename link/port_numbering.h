@@ -27,12 +27,14 @@ struct ResolvedPort {
 // names. Any other number is not a port.
 class PortNumbering {
 public:
-    // What a scan asks the system about its serial ports besides their devices.
+    // What a scan asks the system besides the ports' numbers: each system port's model, and the
+    // device each virtual port's link leads to.
     enum class Facts { Described, DevicesOnly };
 
-    // The ports of this computer as they are now. An Open needs only the devices: asking udev
-    // for each port's model would cost it a tenth of its time, and a sentence that lists the
-    // ports scans again for them.
+    // The ports of this computer as they are now. An Open needs only the numbers and the system
+    // ports' devices: asking udev for each port's model would cost it a tenth of its time, the
+    // link it opens is resolved once its offer is checked, and a sentence that lists the ports
+    // scans again for them.
     static PortNumbering scan(Facts facts = Facts::Described);
 
     // The numbering of given system ports and virtual port links.

@@ -12,15 +12,32 @@ namespace tessadrive {
 
 namespace {
 
+#ifdef Q_OS_LINUX
+// Linux gives both the same numbers everywhere (5:0 and 5:2, /dev/pts/ptmx too), whatever /dev
+// holds: no look at /dev at every Open.
+bool isControllingTerminal(dev_t device) {
+    return device == ::makedev(5, 0);
+}
+bool isPseudoTerminalMaster(dev_t device) {
+    return device == ::makedev(5, 2);
+}
+#else
 bool sameDevice(dev_t device, const char* path) {
     struct stat info {};
     return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == device;
 }
+bool isControllingTerminal(dev_t device) {
+    return sameDevice(device, "/dev/tty");
+}
+bool isPseudoTerminalMaster(dev_t device) {
+    return sameDevice(device, "/dev/ptmx");
+}
+#endif
 
 TerminalKind kindOfDevice(dev_t device) {
-    if (sameDevice(device, "/dev/tty"))
+    if (isControllingTerminal(device))
         return TerminalKind::ControllingTerminal;
-    if (sameDevice(device, "/dev/ptmx"))
+    if (isPseudoTerminalMaster(device))
         return TerminalKind::PseudoTerminalMaster;
 #ifdef Q_OS_LINUX
     // Unix 98 pseudo-terminal slaves take the eight majors from 136 on.
