@@ -5,11 +5,9 @@
 #include <QStringList>
 
 #ifdef Q_OS_UNIX
-#include "posix/file_descriptor.h"
 #include "posix/uucp_lock.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,17 +20,6 @@ namespace tessadrive {
 bool writeDenied(const QString& device) {
 #ifdef Q_OS_UNIX
     return ::access(QFile::encodeName(device).constData(), W_OK) != 0 && errno == EACCES;
-#else
-    Q_UNUSED(device);
-    return false;
-#endif
-}
-
-bool isNonTerminalDevice(const QString& device) {
-#ifdef Q_OS_UNIX
-    const FileDescriptor descriptor(::open(QFile::encodeName(device).constData(),
-                                           O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    return descriptor.isValid() && ::isatty(descriptor.get()) != 1;
 #else
     Q_UNUSED(device);
     return false;

@@ -10,10 +10,6 @@ namespace tessadrive {
 // True when this user may not write to the device at all (as opposed to someone holding it).
 bool writeDenied(const QString& device);
 
-// True when the device opens but is no terminal (/dev/null, say), so it cannot be a serial line.
-// Opens it without blocking and without making it the controlling terminal; writes nothing.
-bool isNonTerminalDevice(const QString& device);
-
 // The group that may use the device, such as "dialout", or empty.
 QString deviceGroup(const QString& device);
 

@@ -24,14 +24,9 @@ bool isSerialDeviceGroup(const QString& group) {
 
 bool isSomeonesTerminal(const QString& device) {
 #ifdef Q_OS_UNIX
-    switch (terminalKindOfPath(device)) {
-    case TerminalKind::PseudoTerminalSlave:
-    case TerminalKind::Console:
-    case TerminalKind::ControllingTerminal:
-        return true;
-    default:
-        return false;
-    }
+    const TerminalKind kind = terminalKindOfPath(device);
+    return kind == TerminalKind::PseudoTerminalSlave || kind == TerminalKind::Console ||
+           kind == TerminalKind::ControllingTerminal;
 #else
     Q_UNUSED(device);
     return false;

@@ -1,8 +1,8 @@
-#include "device_access.h"
 #include "natural_order.h"
 #include "port_failures.h"
 #include "port_numbering.h"
 #include "process/runtime_folder_fault.h"
+#include "terminal_kind.h"
 #include "virtual_ports.h"
 #ifdef Q_OS_LINUX
 #include "system_ports_linux.h"

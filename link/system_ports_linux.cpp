@@ -22,16 +22,12 @@ namespace {
 
 // The value of "KEY=value" among the lines of a uevent file.
 std::string ueventValue(const std::string& text, std::string_view key) {
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string_view line = std::string_view(text).substr(start, end - start);
-        if (line.starts_with(key))
-            return std::string(line.substr(key.size()));
-        start = end + 1;
-    }
-    return {};
+    const std::string lines = '\n' + text;
+    const std::size_t at = lines.find('\n' + std::string(key));
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + 1 + key.size();
+    return lines.substr(from, lines.find('\n', from) - from);
 }
 
 bool isNumberUpTo255(QByteArrayView digits) {

@@ -1,6 +1,9 @@
 #include "terminal_kind.h"
 
+#include "posix/file_descriptor.h"
+
 #include <QFile>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
@@ -67,6 +70,12 @@ TerminalKind terminalKindOfPath(const QString& device) {
     if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return TerminalKind::NotATerminal;
     return kindOfDevice(info.st_rdev);
+}
+
+bool isNonTerminalDevice(const QString& device) {
+    const FileDescriptor descriptor(::open(QFile::encodeName(device).constData(),
+                                           O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    return descriptor.isValid() && ::isatty(descriptor.get()) != 1;
 }
 
 } // namespace tessadrive

@@ -23,4 +23,8 @@ TerminalKind terminalKind(int descriptor);
 // The same, from the device's path, without opening it.
 TerminalKind terminalKindOfPath(const QString& device);
 
+// True when the device opens but is no terminal (/dev/null, say), so it cannot be a serial line.
+// Opens it without blocking and without making it the controlling terminal; writes nothing.
+bool isNonTerminalDevice(const QString& device);
+
 } // namespace tessadrive

@@ -1,12 +1,10 @@
 // Inside the test guest (see harness/): the real tessadrive in a real X server, clicked as a user
 // clicks it, driving the robot's firmware on the emulated board at the far end of an FTDI
 // adapter: the panel, ftdi_sio, the emulated FT232, the board's serial port, its motor pins.
-#include "../end_to_end/panel_environment.h"
+#include "../end_to_end/panel_window.h"
 #include "../end_to_end/virtual_display.h"
 #include "../end_to_end/xdotool.h"
 #include "bench.h"
-#include "support/child_process.h"
-#include "support/form1_layout.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 
@@ -32,35 +30,24 @@ private slots:
         testing::VirtualDisplay display;
         QVERIFY2(!display.name().isEmpty(), qPrintable(display.failure()));
         const testing::Xdotool xdotool(display.name());
-        QProcess panel;
-        panel.setProcessEnvironment(testing::panelEnvironment(display.name()));
-        panel.setProcessChannelMode(QProcess::ForwardedChannels);
-        testing::startChild(panel, QStringLiteral(TESSADRIVE_PROGRAM), {});
-        QVERIFY2(panel.waitForStarted(10000), qPrintable(panel.errorString()));
-        QList<testing::XWindow> windows;
-        QTRY_VERIFY_WITH_TIMEOUT(!(windows = xdotool.windowsTitled("Tessadrive")).isEmpty(), 30000);
-        const testing::XWindow window = windows.first();
-        const auto click = [&](const char* control) {
-            return xdotool.click(window, testing::placeOf(control).center());
-        };
+        testing::PanelWindow panel(xdotool);
+        const QString failure = panel.start(display.name(), std::chrono::seconds(30));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-        QVERIFY(click("Text1"));
-        QVERIFY(xdotool.key("ctrl+a"));
-        QVERIFY(xdotool.type(QString::number(number)));
-        QVERIFY(click("Command1"));
+        QVERIFY(panel.typeIntoBox(QString::number(number)));
+        QVERIFY(panel.click("Command1"));
         for (const auto& [button, letter] : {std::pair{"Command3", 'F'},
                                              {"Command5", 'L'},
                                              {"Command6", 'R'},
                                              {"Command4", 'B'},
                                              {"Command7", 'S'}}) {
-            QVERIFY(click(button));
+            QVERIFY(panel.click(button));
             QCOMPARE(bench.boardTook(QLatin1Char(letter)), QString());
         }
-        QVERIFY(click("Command2"));
+        QVERIFY(panel.click("Command2"));
         // Still there, and no message box (it would carry the same title).
-        QCOMPARE(xdotool.windowsTitled("Tessadrive").size(), 1);
-        QCOMPARE(panel.state(), QProcess::Running);
-        testing::endChild(panel);
+        QCOMPARE(xdotool.windowsTitled(testing::PanelWindow::title).size(), 1);
+        QCOMPARE(panel.process.state(), QProcess::Running);
     }
 };
 

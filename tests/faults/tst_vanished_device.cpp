@@ -1,7 +1,7 @@
+#include "support/form1_fixture.h"
 #include "support/port_lookup.h"
 #include "support/process_usage.h"
 #include "support/pseudo_terminal.h"
-#include "support/shown_form1.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 // The device goes away while the port is open, as when the USB cable is pulled or the program
 // behind a virtual port ends. The panel must say so once, stay usable, and not spin on the dead
 // device: Qt reports such a device again and again for as long as it is held.
-class VanishedDeviceTest : public QObject {
+class VanishedDeviceTest : public testing::Form1Fixture {
     Q_OBJECT
 
 private:
@@ -32,15 +32,7 @@ private:
         return {errors.size(), rounds};
     }
 
-    std::unique_ptr<testing::ShownForm1> panel_;
-
 private slots:
-    void init() {
-        panel_ = std::make_unique<testing::ShownForm1>();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
-    }
-    void cleanup() { panel_.reset(); }
-
     void shouldFailTheNextClickWithOneSentenceAndStayUsable_data() {
         QTest::addColumn<bool>("sentBefore");
         QTest::newRow("vanished before any click") << false;

@@ -1,9 +1,7 @@
-#include "../end_to_end/panel_environment.h"
+#include "../end_to_end/panel_window.h"
 #include "../end_to_end/virtual_display.h"
 #include "../end_to_end/xdotool.h"
 #include "emulated_board_process.h"
-#include "support/child_process.h"
-#include "support/form1_layout.h"
 #include "support/port_lookup.h"
 #include "support/private_runtime.h"
 
@@ -30,24 +28,14 @@ private slots:
         const int number = testing::portNumberOf(link);
         QVERIFY(number > 0);
 
-        QProcess panel;
-        panel.setProcessEnvironment(testing::panelEnvironment(display.name()));
-        panel.setProcessChannelMode(QProcess::MergedChannels);
-        testing::startChild(panel, QStringLiteral(TESSADRIVE_PROGRAM), {});
-        QVERIFY2(panel.waitForStarted(5000), qPrintable(panel.errorString()));
-        QList<testing::XWindow> windows;
-        QTRY_VERIFY_WITH_TIMEOUT(!(windows = xdotool.windowsTitled("Tessadrive")).isEmpty(), 30000);
-        const testing::XWindow window = windows.first();
-        const auto click = [&](const char* control) {
-            return xdotool.click(window, testing::placeOf(control).center());
-        };
+        testing::PanelWindow panel(xdotool);
+        const QString failure = panel.start(display.name(), std::chrono::seconds(30));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-        QVERIFY(click("Text1"));
-        QVERIFY(xdotool.key("ctrl+a"));
-        QVERIFY(xdotool.type(QString::number(number)));
+        QVERIFY(panel.typeIntoBox(QString::number(number)));
         for (const char* button :
              {"Command1", "Command3", "Command5", "Command6", "Command4", "Command7", "Command2"})
-            QVERIFY(click(button));
+            QVERIFY(panel.click(button));
 
         for (const QChar command : QStringLiteral("FLRBS")) {
             const std::optional<testing::BoardReport> report = board.next();
@@ -61,7 +49,6 @@ private slots:
         QList<testing::BoardReport> later;
         QVERIFY(board.askPins(&later));
         QCOMPARE(later.size(), 0);
-        testing::endChild(panel);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "link/port_numbering.h"
 #include "posix/file_descriptor.h"
+#include "support/form1_fixture.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
-#include "support/shown_form1.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 
 using namespace tessadrive;
 
-class Form1Test : public QObject {
+class Form1Test : public testing::Form1Fixture {
     Q_OBJECT
 
 private:
@@ -25,15 +25,7 @@ private:
         QVERIFY(panel_->typePortOf(line.device(), name) > 0);
     }
 
-    std::unique_ptr<testing::ShownForm1> panel_;
-
 private slots:
-    void init() {
-        panel_ = std::make_unique<testing::ShownForm1>();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
-    }
-    void cleanup() { panel_.reset(); }
-
     void shouldStartClosedWithFourInTheBox() {
         QCOMPARE(panel_->enabledFlags(), testing::ShownForm1::closedState);
         QCOMPARE(box()->text(), "4");

@@ -2,9 +2,9 @@
 #include "link/serial_port.h"
 #include "panel/port_status_text.h"
 #include "spoken_notice/spoken_notice.h"
+#include "support/form1_fixture.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
-#include "support/shown_form1.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -20,7 +20,7 @@ using namespace tessadrive;
 
 // Form1 as a screen reader and a mouse hovering over it see it: roles, names, descriptions,
 // relations, what the box says about the port, and the ports tooltip.
-class Form1AccessTest : public QObject {
+class Form1AccessTest : public testing::Form1Fixture {
     Q_OBJECT
 
 private:
@@ -65,15 +65,7 @@ private:
         return sentence.mid(at + before.size()).chopped(1);
     }
 
-    std::unique_ptr<testing::ShownForm1> panel_;
-
 private slots:
-    void init() {
-        panel_ = std::make_unique<testing::ShownForm1>();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel_->form));
-    }
-    void cleanup() { panel_.reset(); }
-
     void shouldNameAndDescribeEveryControl_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");

@@ -1,6 +1,6 @@
 #include "spoken_notice/spoken_notice.h"
+#include "support/form1_fixture.h"
 #include "support/pseudo_terminal.h"
-#include "support/shown_form1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +32,7 @@ protected:
 // The keyboard beyond Tab and Space: access keys that work everywhere in the window, driving
 // keys while the port is open, each delivering its button's Click once, as Space does, and the
 // port box's own keys.
-class Form1KeysTest : public QObject {
+class Form1KeysTest : public testing::Form1Fixture {
     Q_OBJECT
 
 private:
@@ -56,16 +56,7 @@ private:
     void keyUp(int key) {
         qt_handleKeyEvent(panel_->form.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier);
     }
-    std::unique_ptr<testing::ShownForm1> panel_;
-
 private slots:
-    void init() {
-        panel_ = std::make_unique<testing::ShownForm1>();
-        panel_->form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&panel_->form));
-    }
-    void cleanup() { panel_.reset(); }
-
     void shouldDriveWithOneByteForEachKeyPress_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");

@@ -1,8 +1,8 @@
+#include "support/form1_fixture.h"
 #include "support/form1_layout.h"
 #include "support/icon_figure.h"
 #include "support/port_lookup.h"
 #include "support/pseudo_terminal.h"
-#include "support/shown_form1.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -13,7 +13,7 @@
 using namespace tessadrive;
 
 // The window itself: where its controls are, its fonts, its frame, its icon and its keyboard use.
-class Form1WindowTest : public QObject {
+class Form1WindowTest : public testing::Form1Fixture {
     Q_OBJECT
 
 private:
@@ -33,16 +33,7 @@ private:
 
     void press(Qt::Key key) { QTest::keyClick(panel_->form.windowHandle(), key); }
 
-    std::unique_ptr<testing::ShownForm1> panel_;
-
 private slots:
-    void init() {
-        panel_ = std::make_unique<testing::ShownForm1>();
-        panel_->form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&panel_->form));
-    }
-    void cleanup() { panel_.reset(); }
-
     void shouldPlaceEveryControl_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
