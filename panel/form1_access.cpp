@@ -21,7 +21,7 @@ namespace tessadrive {
 
 namespace {
 
-// "Keys: Up, 8." as the keyboard of this platform names them.
+// "Key: Up.", as the keyboard of this platform names it.
 QString keysSentence(const QList<QKeySequence>& keys) {
     QStringList names;
     for (const QKeySequence& key : keys)

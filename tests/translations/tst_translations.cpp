@@ -286,8 +286,14 @@ private slots:
         QFETCH(bool, translated);
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         const QString language = QLocale(locale).name().left(2);
-        if (locale != u"C" && !QFile::exists(qtFolder + "/qtbase_" + language + ".qm"))
-            QSKIP("Qt's catalogues are not installed (Debian: qt6-translations-l10n)");
+        if (locale != u"C" && !QFile::exists(qtFolder + "/qtbase_" + language + ".qm")) {
+            const char* missing =
+                "Qt's catalogues are not installed (Debian: qt6-translations-l10n)";
+            // The dependencies script installs them: in CI their absence is a fault.
+            if (qgetenv("CI") == "true")
+                QFAIL(missing);
+            QSKIP(missing);
+        }
         showPanelIn(locale);
         auto* box = panel_->form.findChild<QLineEdit*>(QStringLiteral("Text1"));
         const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());

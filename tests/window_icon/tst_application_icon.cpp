@@ -9,6 +9,13 @@ namespace {
 constexpr QRgb smallColour = qRgb(153, 0, 0);
 constexpr QRgb largeColour = qRgb(0, 0, 153);
 
+QString describedPixel(int x, int y, QRgb pixel) {
+    return QStringLiteral("pixel (%1, %2) is #%3")
+        .arg(x)
+        .arg(y)
+        .arg(pixel, 8, 16, QLatin1Char('0'));
+}
+
 // Empty when `image` is a checkerboard of single pixels in `colour`, starting at the top left;
 // otherwise the first pixel that differs.
 QString differenceFromCheckerboard(const QImage& image, QRgb colour) {
@@ -17,10 +24,7 @@ QString differenceFromCheckerboard(const QImage& image, QRgb colour) {
             const QRgb pixel = image.pixel(x, y);
             const bool coloured = (x + y) % 2 == 0;
             if (coloured ? pixel != colour : qAlpha(pixel) != 0)
-                return QStringLiteral("pixel (%1, %2) is #%3")
-                    .arg(x)
-                    .arg(y)
-                    .arg(pixel, 8, 16, QLatin1Char('0'));
+                return describedPixel(x, y, pixel);
         }
     }
     return {};
@@ -71,10 +75,7 @@ private slots:
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
                 QVERIFY2(qRed(pixel) == 0 && qGreen(pixel) == 0,
-                         qPrintable(QStringLiteral("pixel (%1, %2) is #%3")
-                                        .arg(x)
-                                        .arg(y)
-                                        .arg(pixel, 8, 16, QLatin1Char('0'))));
+                         qPrintable(describedPixel(x, y, pixel)));
             }
         }
     }
