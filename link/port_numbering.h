@@ -32,9 +32,9 @@ public:
     enum class Facts { Described, DevicesOnly };
 
     // The ports of this computer as they are now. An Open needs only the numbers and the system
-    // ports' devices: asking udev for each port's model would cost it a tenth of its time, the
-    // link it opens is resolved once its offer is checked, and a sentence that lists the ports
-    // scans again for them.
+    // ports' devices: asking udev for each port's model would slow every Open, the link it opens
+    // is resolved once its offer is checked, and a sentence that lists the ports scans again for
+    // them.
     static PortNumbering scan(Facts facts = Facts::Described);
 
     // The numbering of given system ports and virtual port links.

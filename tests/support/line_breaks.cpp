@@ -1,5 +1,7 @@
 #include "line_breaks.h"
 
+#include "unbroken_paths/unbroken_paths.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
@@ -8,8 +10,6 @@
 namespace tessadrive::testing {
 
 namespace {
-
-constexpr char16_t joiner = u'\u2060';
 
 QStringList pathsIn(const QString& text) {
     static const QRegularExpression path(
@@ -29,7 +29,7 @@ QStringList linesAt(const QString& shown, const QFont& font, int width) {
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines.append(shown.mid(line.textStart(), line.textLength()).remove(joiner));
+        lines.append(withoutPathJoiners(shown.mid(line.textStart(), line.textLength())));
     }
     layout.endLayout();
     return lines;
@@ -38,7 +38,7 @@ QStringList linesAt(const QString& shown, const QFont& font, int width) {
 } // namespace
 
 int widthThatBreaksAPath(const QString& shown, const QFont& font, int widest) {
-    const QStringList paths = pathsIn(QString(shown).remove(joiner));
+    const QStringList paths = pathsIn(withoutPathJoiners(shown));
     for (int width = 1; width <= widest; ++width) {
         const QStringList lines = linesAt(shown, font, width);
         for (const QString& path : paths) {

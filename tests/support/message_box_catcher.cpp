@@ -1,6 +1,7 @@
 #include "message_box_catcher.h"
 
 #include "line_breaks.h"
+#include "unbroken_paths/unbroken_paths.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,7 +37,7 @@ void MessageBoxCatcher::closeBox(QMessageBox* box) {
     if (!box || !box->isVisible())
         return;
     titles.append(box->windowTitle());
-    texts.append(QString(box->text()).remove(u'\u2060'));
+    texts.append(withoutPathJoiners(box->text()));
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     pathBreakingWidths.append(
         testing::widthThatBreaksAPath(box->text(), label ? label->font() : box->font()));
