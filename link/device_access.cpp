@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #ifdef Q_OS_UNIX
 #include "posix/uucp_lock.h"

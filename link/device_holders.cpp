@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace tessadrive {
@@ -17,9 +18,10 @@ namespace {
 
 // The index of the pseudo-terminal whose master the descriptor is, or -1.
 long masterIndex(const std::string& process, std::string_view fd) {
+    constexpr std::string_view key = "tty-index:";
     const std::string info = readSmallFile(process + "/fdinfo/" + std::string(fd));
-    const std::size_t at = info.find("tty-index:");
-    return at == std::string::npos ? -1 : std::strtol(info.c_str() + at + 10, nullptr, 10);
+    const std::size_t at = info.find(key);
+    return at == std::string::npos ? -1 : std::strtol(info.c_str() + at + key.size(), nullptr, 10);
 }
 
 bool isNumber(std::string_view text, long& number) {

@@ -35,8 +35,8 @@ QString resolveVirtualPort(const NumberedPort& port);
 
 // Why the device just opened on `descriptor` for a virtual port must not be written to, or empty.
 // A virtual port is the far side of a pseudo-terminal that a program offers (or a serial line):
-// never /dev/tty, /dev/ptmx or a console. Asked of the opened
-// descriptor, so that a link swapped since it was resolved cannot slip through.
+// never /dev/tty, /dev/ptmx or a console. Asked of the opened descriptor, so that a link swapped
+// since it was resolved cannot slip through.
 QString refusalOfOpenedPort(const NumberedPort& port, const QString& device, int descriptor);
 
 } // namespace tessadrive

@@ -21,7 +21,7 @@ QString spokenName(const NumberedPort& port);
 
 // The box's description, one short sentence: what the box is for ("Port to open; none is
 // open."), or which port it opened and whether that still works. Its name, "Port No.", comes
-// before it, and Tab into the box is heard in under five seconds.
+// before it, and all of it is heard at each Tab into the box, so it stays short.
 QString boxDescription(const SerialPort& port);
 
 // "Port 2 open: virtual robot.", heard after Open.

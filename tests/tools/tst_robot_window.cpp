@@ -298,7 +298,6 @@ private slots:
         QVERIFY2(timed.isEmpty(), qPrintable(timed.join(", ")));
     }
 
-    // Its own figure, not the panel's, so that a desktop tells the two windows apart.
     // The marker on the robot is an arrow, far longer along the heading than across it and
     // reaching further ahead than behind, whichever way the robot turned.
     void shouldDrawItsHeadingUnmistakably_data() {
@@ -359,6 +358,7 @@ private slots:
         QVERIFY2(front >= 1.5 * -back, qPrintable(measures));
     }
 
+    // Its own figure, not the panel's, so that a desktop tells the two windows apart.
     void shouldShowItsOwnIcon_data() {
         QTest::addColumn<int>("size");
         for (const int size : {16, 32, 48, 64, 128, 256})

@@ -87,11 +87,7 @@ void DeviceUsers::takeEvents() {
         else
             closing_.start(static_cast<int>(countingPause - since));
     }
-    // What was read ahead is taken in the next round, after the rest of the program's events.
-    if (!events_.empty() && !morePending_) {
-        morePending_ = true;
-        QTimer::singleShot(0, this, &DeviceUsers::takeEvents);
-    }
+    takeReadAheadLater();
 }
 
 void DeviceUsers::settleClose() {
@@ -103,16 +99,20 @@ void DeviceUsers::settleClose() {
     // opening queued now is taken in its own round.
     readQueue();
     const bool openingFollows = openingQueued();
-    if (!events_.empty() && !morePending_) {
-        morePending_ = true;
-        QTimer::singleShot(0, this, &DeviceUsers::takeEvents);
-    }
+    takeReadAheadLater();
     if (held && !openingFollows)
         return;
     inUse_ = false;
     emit closed();
     if (!held && !openingFollows)
         emit released();
+}
+
+void DeviceUsers::takeReadAheadLater() {
+    if (!events_.empty() && !morePending_) {
+        morePending_ = true;
+        QTimer::singleShot(0, this, &DeviceUsers::takeEvents);
+    }
 }
 
 bool DeviceUsers::openingQueued() const {

@@ -57,6 +57,8 @@ signals:
 private:
     // Reads one buffer of events into the queue; false when none were waiting.
     bool readQueue();
+    // Events read ahead are taken in a round of their own, after the rest of the program's.
+    void takeReadAheadLater();
     bool openingQueued() const;
     void settleClose();
 

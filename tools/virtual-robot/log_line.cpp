@@ -10,10 +10,6 @@ QString commandName(DriveCommand command) {
     return QCoreApplication::translate("tessadrive::drive_command", code->name);
 }
 
-QString preciseTimeStamp(const QTime& time) {
-    return time.toString(QStringLiteral("HH:mm:ss.zzz"));
-}
-
 QString byteMeaning(char byte) {
     if (const auto command = driveCommandFromByte(byte))
         return QStringLiteral("%1 %2").arg(QLatin1Char(byte)).arg(commandName(*command));
@@ -27,7 +23,7 @@ QString logLine(const QTime& time, const QString& text) {
 }
 
 QString preciseLogLine(const QTime& time, const QString& text) {
-    return preciseTimeStamp(time) + QLatin1Char(' ') + text;
+    return time.toString(QStringLiteral("HH:mm:ss.zzz")) + QLatin1Char(' ') + text;
 }
 
 } // namespace tessadrive

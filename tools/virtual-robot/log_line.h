@@ -14,9 +14,6 @@ namespace tessadrive {
 // "Forward", as the panel's button says.
 QString commandName(DriveCommand command);
 
-// "12:00:01.234"
-QString preciseTimeStamp(const QTime& time);
-
 // What the firmware makes of one byte: "F Forward", or "0x41 ignored".
 QString byteMeaning(char byte);
 

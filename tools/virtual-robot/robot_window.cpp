@@ -197,11 +197,12 @@ void RobotWindow::showByte(char byte, const QTime& time) {
     byteCount_->setText(tr("Bytes received: %1").arg(sentenceNumber(bytes_)));
     log(time, byteMeaning(byte));
     if (const auto command = driveCommandFromByte(byte)) {
+        const QString held = tr("Holding: %1").arg(commandName(*command));
         // Spoken once for each change of command, however often the same one arrives.
         if (*command != view_->command())
-            heldNotice_->say(tr("Holding: %1").arg(commandName(*command)));
+            heldNotice_->say(held);
         view_->drive(*command);
-        command_->setText(tr("Holding: %1").arg(commandName(*command)));
+        command_->setText(held);
     }
 }
 
